@@ -1,0 +1,141 @@
+#include "engine.h"
+
+#include "buildconfig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QMessageLogger>
+#include <QStringDecoder>
+
+const char verbFolderPath[] = VERB_FOLDER_PATH;
+
+namespace {
+
+FormMap formsFromJson(const QJsonObject &tense)
+{
+    FormMap forms;
+    for (auto it = tense.constBegin(); it != tense.constEnd(); ++it)
+        forms.insert(it.key(), it.value().toString());
+    return forms;
+}
+
+Binyan binyanFromJson(const QJsonObject &object)
+{
+    Binyan binyan;
+    binyan.translation = object.value(u"תרגום").toString();
+    const QJsonObject conjugation = object.value(u"הטיה").toObject();
+    for (auto it = conjugation.constBegin(); it != conjugation.constEnd(); ++it) {
+        const FormMap forms = formsFromJson(it.value().toObject());
+        if (it.key() == u"הווה")
+            binyan.hatya.present = forms;
+        else if (it.key() == u"עבר")
+            binyan.hatya.past = forms;
+        else if (it.key() == u"עתיד")
+            binyan.hatya.future = forms;
+    }
+    return binyan;
+}
+
+Verb verbFromJson(const QJsonObject &object)
+{
+    Verb verb;
+    verb.lemma = object.value(u"פעל").toString();
+    const QJsonArray root = object.value(u"שורש").toArray();
+    verb.root.reserve(root.size());
+    for (const QJsonValue &letter : root)
+        verb.root.append(letter.toString());
+    const QJsonObject binyanim = object.value(u"בניינים").toObject();
+    for (auto it = binyanim.constBegin(); it != binyanim.constEnd(); ++it)
+        verb.binyanim.insert(it.key(), binyanFromJson(it.value().toObject()));
+    return verb;
+}
+
+} // namespace
+
+Verb verbFromFileBytes(const QByteArray &fileBytes, const QString &filePath)
+{
+    // The JSON parser rejects invalid UTF-8, while a verb file is read as text:
+    // decoding first turns each bad sequence into U+FFFD and drops a leading BOM.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(fileBytes);
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        QMessageLogger().warning() << "JSON parse error in" << filePath << ":" << error.errorString();
+        return {};
+    }
+    if (!document.isObject()) {
+        QMessageLogger().warning() << "Invalid JSON root object:" << filePath;
+        return {};
+    }
+    return verbFromJson(document.object());
+}
+
+Verb loadVerbFromJson(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QMessageLogger().warning() << "Cannot open file:" << filePath;
+        return {};
+    }
+    return verbFromFileBytes(file.readAll(), filePath);
+}
+
+VerbMap loadAllVerbs(const QString &folderPath)
+{
+    VerbMap verbs;
+    const QDir folder(folderPath);
+    if (!folder.exists()) {
+        QMessageLogger().warning() << "Folder does not exist:" << folderPath;
+        return verbs;
+    }
+    // QDir::NoSort keeps the folder's own default: by name, ignoring case.
+    const QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::NoSort);
+    for (const QString &name : names) {
+        const Verb verb = loadVerbFromJson(folder.filePath(name));
+        if (verb.lemma.isEmpty())
+            continue;
+        verbs[verb.lemma] = verb;
+        QMessageLogger().debug() << "Loaded verb:" << verb.lemma << "from" << name;
+    }
+    return verbs;
+}
+
+namespace {
+
+void appendTense(QString &report, QStringView heading, const FormMap &forms)
+{
+    report += heading;
+    for (auto it = forms.constBegin(); it != forms.constEnd(); ++it)
+        report += QStringLiteral("  ") + it.key() + QStringLiteral(": ") + it.value() + u'\n';
+}
+
+} // namespace
+
+QString HebrewLevel1(const QString &)
+{
+    QString report;
+    const VerbMap verbs = loadAllVerbs(QString::fromUtf8(verbFolderPath));
+    for (const Verb &verb : verbs) {
+        report += u"========================\n";
+        report += QStringLiteral("פעל: ") + verb.lemma + u'\n';
+        report += u"שורש: ";
+        for (const QString &letter : verb.root)
+            report += letter + u'.';
+        report += u'\n';
+        for (auto it = verb.binyanim.constBegin(); it != verb.binyanim.constEnd(); ++it) {
+            report += QStringLiteral("\nבניין: ") + it.key() + u'\n';
+            report += QStringLiteral("תרגום: ") + it.value().translation + u'\n';
+            appendTense(report, u"\nהווה:\n", it.value().hatya.present);
+            appendTense(report, u"\nעבר:\n", it.value().hatya.past);
+            appendTense(report, u"\nעתיד:\n", it.value().hatya.future);
+        }
+        report += u'\n';
+    }
+    return report;
+}

@@ -1,0 +1,46 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include "engine.h"
+
+#include <QMainWindow>
+
+class QHBoxLayout;
+class QPushButton;
+class QTableWidget;
+class QTextEdit;
+class QVBoxLayout;
+
+// The one window: a form typed into inputEdit is looked up in allVerbs when
+// generateButton is clicked; the translation goes to resultEdit and the verb's
+// conjugation to conjugationTable.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Rebuilds conjugationTable from nothing with every binyan of the verb.
+    void showVerb(const Verb &verb);
+
+private slots:
+    void onGenerateClicked();
+
+private:
+    // Not owning: Qt's parent-child tree owns every widget and layout.
+    QVBoxLayout *mainLayout;
+    QHBoxLayout *topRow;
+    QHBoxLayout *bottomRow;
+    QVBoxLayout *inputColumn;
+    QVBoxLayout *buttonColumn;
+    QVBoxLayout *tableColumn;
+    QTextEdit *inputEdit;
+    QTableWidget *conjugationTable;
+    QTextEdit *resultEdit;
+    QPushButton *generateButton;
+    VerbMap allVerbs;
+};
+
+#endif // MAINWINDOW_H

@@ -1,0 +1,244 @@
+#include "engine.h"
+#include "testsupport.h"
+
+#include <QTest>
+
+// One line per field, so that a failing comparison shows where two verbs part.
+static QString describe(const Verb &verb)
+{
+    QStringList lines{QStringLiteral("lemma=") + verb.lemma, QStringLiteral("root=") + verb.root.join(u'|')};
+    const auto forms = [](const FormMap &map) {
+        QStringList entries;
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+            entries.append(it.key() + u'=' + it.value());
+        return entries.join(u',');
+    };
+    for (auto it = verb.binyanim.constBegin(); it != verb.binyanim.constEnd(); ++it) {
+        lines.append(it.key() + QStringLiteral(": ") + it.value().translation);
+        lines.append(QStringLiteral("  present ") + forms(it.value().hatya.present));
+        lines.append(QStringLiteral("  past ") + forms(it.value().hatya.past));
+        lines.append(QStringLiteral("  future ") + forms(it.value().hatya.future));
+    }
+    return lines.join(u'\n');
+}
+
+class tst_VerbReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rejectedFile_data();
+    void rejectedFile();
+    void lenientConversion_data();
+    void lenientConversion();
+    void sameAsPlainFile_data();
+    void sameAsPlainFile();
+    void invalidUtf8BecomesReplacementCharacter();
+    void sampleVerb();
+    void keyOrder();
+
+private:
+    QTemporaryDir dir;
+};
+
+void tst_VerbReader::rejectedFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content"); // null: the file is not written
+    QTest::addColumn<QString>("expectedWarning"); // %1 stands for the path
+
+    QTest::newRow("missing file") << "missing.json" << QByteArray() << "Cannot open file: \"%1\"";
+    QTest::newRow("quote in missing file's name")
+        << "a\"b\\c.json" << QByteArray() << "Cannot open file: \"%1\"";
+    QTest::newRow("empty file") << "empty.json" << QByteArray("") << "JSON parse error in \"%1\" : \"illegal value\"";
+    QTest::newRow("unterminated object")
+        << "open.json" << QByteArray("{\"שורש\": []") << "JSON parse error in \"%1\" : \"unterminated object\"";
+    QTest::newRow("text after the object")
+        << "garbage.json" << QByteArray("{} x") << "JSON parse error in \"%1\" : \"garbage at the end of the document\"";
+    QTest::newRow("trailing comma")
+        << "comma.json" << QByteArray("{\"פעל\": \"אבד\",}") << "JSON parse error in \"%1\" : \"object is missing after a comma\"";
+    QTest::newRow("empty array") << "array.json" << QByteArray("[]") << "Invalid JSON root object: \"%1\"";
+    QTest::newRow("array of a verb")
+        << "verbarray.json" << QByteArray("[{\"פעל\": \"אבד\"}]") << "Invalid JSON root object: \"%1\"";
+}
+
+void tst_VerbReader::rejectedFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expectedWarning);
+
+    const QString path = dir.filePath(fileName);
+    if (!content.isNull())
+        writeFile(path, content);
+    QString quotedPath = path;
+    quotedPath.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+
+    MessageLog log;
+    const Verb verb = loadVerbFromJson(path);
+
+    QCOMPARE(log.lines, QStringList{warningLine(expectedWarning.arg(quotedPath))});
+    QVERIFY(!log.contextAttached);
+    QVERIFY(verb.lemma.isNull());
+    QVERIFY(verb.root.isEmpty());
+    QVERIFY(verb.binyanim.isEmpty());
+}
+
+void tst_VerbReader::lenientConversion_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty object") << QByteArray("{}") << "lemma=\nroot=";
+    QTest::newRow("no binyanim") << QByteArray(R"({"פעל": "אבד", "שורש": ["א", "ב", "ד"]})")
+                                 << "lemma=אבד\nroot=א|ב|ד";
+    QTest::newRow("empty binyanim") << QByteArray(R"({"פעל": "אבד", "שורש": ["א"], "בניינים": {}})")
+                                    << "lemma=אבד\nroot=א";
+    QTest::newRow("number lemma") << QByteArray(R"({"פעל": 5, "שורש": ["א"]})") << "lemma=\nroot=א";
+    QTest::newRow("null lemma") << QByteArray(R"({"פעל": null})") << "lemma=\nroot=";
+    QTest::newRow("root as one string") << QByteArray(R"({"פעל": "אבד", "שורש": "אבד"})") << "lemma=אבד\nroot=";
+    QTest::newRow("non-string root letter")
+        << QByteArray(R"({"פעל": "אבד", "שורש": ["א", 5, "ד"]})") << "lemma=אבד\nroot=א||ד";
+    QTest::newRow("root letter of two characters")
+        << QByteArray(R"({"פעל": "אבד", "שורש": ["אב", "ד"]})") << "lemma=אבד\nroot=אב|ד";
+    QTest::newRow("binyan given as a string") << QByteArray(R"({"פעל": "אבד", "בניינים": {"פעל": "To lose"}})")
+                                              << "lemma=אבד\nroot=\nפעל: \n  present \n  past \n  future ";
+    QTest::newRow("binyanim given as an array")
+        << QByteArray(R"({"פעל": "אבד", "בניינים": [{"פעל": {}}]})") << "lemma=אבד\nroot=";
+    QTest::newRow("misspelt tense key")
+        << QByteArray(R"({"פעל": "אבד", "בניינים": {"פעל": {"תרגום": "To lose", "הטיה": {
+                          "עבר ": {"אני": "אבדתי"}, "עתיד": {"אני": "אובד"}}}}})")
+        << "lemma=אבד\nroot=\nפעל: To lose\n  present \n  past \n  future אני=אובד";
+    QTest::newRow("number and null forms")
+        << QByteArray(R"({"פעל": "אבד", "בניינים": {"פעל": {"הטיה": {"עבר": {"אני": 1, "הוא": null, "היא": "אבדה"}}}}})")
+        << "lemma=אבד\nroot=\nפעל: \n  present \n  past אני=,הוא=,היא=אבדה\n  future ";
+    QTest::newRow("unknown keys at every level")
+        << QByteArray(R"({"x": 1, "פעל": "אבד", "בניינים": {"פעל": {"y": [], "תרגום": "To lose", "הטיה": {
+                          "z": {"אני": "?"}, "הווה": {"יחיד": "אבוד", "זוגי": "אבודיים"}}}}})")
+        << "lemma=אבד\nroot=\nפעל: To lose\n  present זוגי=אבודיים,יחיד=אבוד\n  past \n  future ";
+    QTest::newRow("translation and tense of the wrong type")
+        << QByteArray(R"({"פעל": "אבד", "בניינים": {"פעל": {"תרגום": ["To lose"], "הטיה": {"עבר": "אבדתי"}}}})")
+        << "lemma=אבד\nroot=\nפעל: \n  present \n  past \n  future ";
+    QTest::newRow("keys are not trimmed")
+        << QByteArray(R"({" פעל": "אבד", "בניינים ": {"פעל": {}}})") << "lemma=\nroot=";
+}
+
+void tst_VerbReader::lenientConversion()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, expected);
+
+    const QString path = dir.filePath(QStringLiteral("lenient.json"));
+    writeFile(path, json);
+
+    MessageLog log;
+    const Verb verb = loadVerbFromJson(path);
+
+    QCOMPARE(log.lines, QStringList());
+    QCOMPARE(describe(verb), expected);
+}
+
+void tst_VerbReader::sameAsPlainFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray plain = readFile(sampleFilePath("ABHN.json"));
+    QVERIFY(!plain.isEmpty());
+    QByteArray crlf = plain;
+    crlf.replace("\n", "\r\n");
+
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF") + plain;
+    QTest::newRow("CR LF line ends") << crlf;
+    QTest::newRow("byte-order mark and CR LF") << QByteArray("\xEF\xBB\xBF") + crlf;
+}
+
+void tst_VerbReader::sameAsPlainFile()
+{
+    QFETCH(QByteArray, bytes);
+
+    const QString path = dir.filePath(QStringLiteral("variant.json"));
+    writeFile(path, bytes);
+
+    MessageLog log;
+    const Verb variant = loadVerbFromJson(path);
+    const Verb plain = loadVerbFromJson(sampleFilePath("ABHN.json"));
+
+    QCOMPARE(log.lines, QStringList());
+    QCOMPARE(describe(variant), describe(plain));
+    QCOMPARE(variant.lemma, QStringLiteral("אבחן"));
+}
+
+void tst_VerbReader::invalidUtf8BecomesReplacementCharacter()
+{
+    const QString path = dir.filePath(QStringLiteral("latin1.json"));
+    // A lone continuation byte, an overlong encoding and a sequence cut short.
+    writeFile(path, "{\"פעל\": \"\xD7\x90\x80\xD7\x91\", \"בניינים\": {\"פעל\": {\"תרגום\": \"caf\xE9\", "
+                    "\"הטיה\": {\"עבר\": {\"אני\": \"\xC0\xAF\xD7\"}}}}}");
+
+    MessageLog log;
+    const Verb verb = loadVerbFromJson(path);
+
+    QCOMPARE(log.lines, QStringList());
+    QCOMPARE(verb.lemma, QStringLiteral("א\uFFFDב"));
+    QCOMPARE(verb.binyanim.value(QStringLiteral("פעל")).translation, QStringLiteral("caf\uFFFD"));
+    QCOMPARE(verb.binyanim.value(QStringLiteral("פעל")).hatya.past.value(QStringLiteral("אני")),
+             QStringLiteral("\uFFFD\uFFFD\uFFFD"));
+}
+
+void tst_VerbReader::sampleVerb()
+{
+    MessageLog log;
+    const Verb verb = loadVerbFromJson(sampleFilePath("ABD.json"));
+
+    QCOMPARE(log.lines, QStringList());
+    QCOMPARE(verb.lemma, QStringLiteral("אבד"));
+    QCOMPARE(verb.root, (QList<QString>{QStringLiteral("א"), QStringLiteral("ב"), QStringLiteral("ד")}));
+    QCOMPARE(verb.binyanim.keys(),
+             (QList<QString>{QStringLiteral("התפעל"), QStringLiteral("פיעל"), QStringLiteral("פעל")}));
+    for (const Binyan &binyan : verb.binyanim) {
+        QCOMPARE(binyan.hatya.present.size(), 4);
+        QCOMPARE(binyan.hatya.past.size(), 10);
+        QCOMPARE(binyan.hatya.future.size(), 10);
+    }
+    const Binyan piel = verb.binyanim.value(QStringLiteral("פיעל"));
+    QCOMPARE(piel.translation, QStringLiteral("To lose"));
+    QCOMPARE(piel.hatya.past.value(QStringLiteral("אני")), QStringLiteral("איבדתי"));
+    QCOMPARE(piel.hatya.present.value(QStringLiteral("רבות")), QStringLiteral("מאבדות"));
+    QCOMPARE(piel.hatya.future.value(QStringLiteral("הן")), QStringLiteral("יאבדו"));
+    QCOMPARE(verb.binyanim.value(QStringLiteral("פעל")).translation, QStringLiteral("To be lost, perish"));
+}
+
+// The file lists everything in grammatical order; the maps iterate by code unit.
+void tst_VerbReader::keyOrder()
+{
+    const QString path = dir.filePath(QStringLiteral("order.json"));
+    writeFile(path, R"({"פעל": "אבד", "בניינים": {
+        "פעל": {"הטיה": {
+            "הווה": {"יחיד": "1", "יחידה": "2", "רבים": "3", "רבות": "4"},
+            "עבר": {"אני": "1", "אתה": "2", "את": "3", "הוא": "4", "היא": "5",
+                    "אנחנו": "6", "אתם": "7", "אתן": "8", "הם": "9", "הן": "10"},
+            "עתיד": {"כ": "", "ך": "", "מ": "", "ם": "", "נ": "", "ן": "", "פ": "", "ף": "", "צ": "", "ץ": "",
+                     "אתן": "", "אתמ": "", "אתם": ""}}},
+        "פיעל": {}, "התפעל": {}}})");
+
+    const Verb verb = loadVerbFromJson(path);
+    const Hatya hatya = verb.binyanim.value(QStringLiteral("פעל")).hatya;
+
+    QCOMPARE(verb.binyanim.keys(),
+             (QList<QString>{QStringLiteral("התפעל"), QStringLiteral("פיעל"), QStringLiteral("פעל")}));
+    QCOMPARE(hatya.present.keys(), (QList<QString>{QStringLiteral("יחיד"), QStringLiteral("יחידה"),
+                                                   QStringLiteral("רבות"), QStringLiteral("רבים")}));
+    QCOMPARE(hatya.past.keys(),
+             (QList<QString>{QStringLiteral("אנחנו"), QStringLiteral("אני"), QStringLiteral("את"),
+                             QStringLiteral("אתה"), QStringLiteral("אתם"), QStringLiteral("אתן"),
+                             QStringLiteral("הוא"), QStringLiteral("היא"), QStringLiteral("הם"),
+                             QStringLiteral("הן")}));
+    QCOMPARE(hatya.future.keys(),
+             (QList<QString>{QStringLiteral("אתם"), QStringLiteral("אתמ"), QStringLiteral("אתן"),
+                             QStringLiteral("ך"), QStringLiteral("כ"), QStringLiteral("ם"), QStringLiteral("מ"),
+                             QStringLiteral("ן"), QStringLiteral("נ"), QStringLiteral("ף"), QStringLiteral("פ"),
+                             QStringLiteral("ץ"), QStringLiteral("צ")}));
+}
+
+QTEST_GUILESS_MAIN(tst_VerbReader)
+#include "tst_verbreader.moc"
