@@ -45,9 +45,8 @@ struct PersonRow
 };
 
 const PersonRow personRows[] = {
-    {u"אני", nullptr},   {u"אתה", nullptr},     {u"את", nullptr},   {u"הוא", u"יחיד"},
-    {u"היא", u"יחידה"},  {u"אנחנו", nullptr},   {u"אתם", nullptr},  {u"אתן", nullptr},
-    {u"הם", u"רבים"},    {u"הן", u"רבות"},
+    {u"אני", nullptr},   {u"אתה", nullptr}, {u"את", nullptr},  {u"הוא", u"יחיד"}, {u"היא", u"יחידה"},
+    {u"אנחנו", nullptr}, {u"אתם", nullptr}, {u"אתן", nullptr}, {u"הם", u"רבים"},  {u"הן", u"רבות"},
 };
 
 bool holdsForm(const FormMap &forms, const QString &form)
@@ -95,8 +94,9 @@ MainWindow::MainWindow(QWidget *parent)
     centralWidget->setStyleSheet(QStringLiteral("background: #FFFFFF; border: 2px solid black;"));
     inputEdit->setStyleSheet(QString::fromUtf8(editSheet));
     conjugationTable->setStyleSheet(QString::fromUtf8(editSheet));
-    resultEdit->setStyleSheet(QStringLiteral("background: #FFFFCC; color: black; border: 2px solid black; "
-                                             "subcontrol-position: bottom; max-height: 150; min-height: 150;"));
+    resultEdit->setStyleSheet(
+        QStringLiteral("background: #FFFFCC; color: black; border: 2px solid black; "
+                       "subcontrol-position: bottom; max-height: 150; min-height: 150;"));
     generateButton->setStyleSheet(QString::fromUtf8(buttonSheet));
 
     connect(generateButton, &QPushButton::clicked, this, &MainWindow::onGenerateClicked);
@@ -137,8 +137,8 @@ void MainWindow::showVerb(const Verb &verb)
     for (auto it = verb.binyanim.constBegin(); it != verb.binyanim.constEnd(); ++it) {
         const Hatya &hatya = it.value().hatya;
         conjugationTable->insertRow(row);
-        conjugationTable->setItem(row, 0, new QTableWidgetItem(QStringLiteral("=== ") + it.key()
-                                                               + QStringLiteral(" ===")));
+        conjugationTable->setItem(
+            row, 0, new QTableWidgetItem(QStringLiteral("=== ") + it.key() + QStringLiteral(" ===")));
         ++row;
         for (const PersonRow &personRow : personRows) {
             const QString person = QString::fromUtf16(personRow.person);

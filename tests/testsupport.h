@@ -95,12 +95,21 @@ public:
         QDir::setCurrent(workDir.path());
         path = QDir(workDir.path()).filePath(QString::fromUtf8(verbFolderPath));
     }
-    ~VerbFolder() { QDir::setCurrent(previousDir); }
+    ~VerbFolder()
+    {
+        QDir::setCurrent(previousDir);
+    }
     VerbFolder(const VerbFolder &) = delete;
     VerbFolder &operator=(const VerbFolder &) = delete;
 
-    bool isUsable() const { return QDir::isRelativePath(QString::fromUtf8(verbFolderPath)); }
-    void create() const { QDir().mkpath(path); }
+    bool isUsable() const
+    {
+        return QDir::isRelativePath(QString::fromUtf8(verbFolderPath));
+    }
+    void create() const
+    {
+        QDir().mkpath(path);
+    }
     void add(const char *name, const QByteArray &bytes) const
     {
         create();
@@ -119,8 +128,8 @@ private:
     QString previousDir;
 };
 
-#define REQUIRE_RELATIVE_VERB_FOLDER(folder)                                                                \
-    if (!(folder).isUsable())                                                                               \
+#define REQUIRE_RELATIVE_VERB_FOLDER(folder)                                                                 \
+    if (!(folder).isUsable())                                                                                \
     QSKIP("needs a relative VERB_FOLDER_PATH (the test build's default)")
 
 #endif // TESTSUPPORT_H

@@ -125,12 +125,13 @@ void tst_VerbFolder::brokenFileAmongGoodOnes()
     MessageLog log;
     const VerbMap verbs = loadAllVerbs(dir.path());
 
-    QCOMPARE(log.lines,
-             (QStringList{debugLine(QStringLiteral("Loaded verb: \"א\" from \"1.json\"")),
-                          warningLine(QStringLiteral("JSON parse error in \"%1/2.json\" : \"unterminated object\"")
-                                          .arg(dir.path())),
-                          warningLine(QStringLiteral("Invalid JSON root object: \"%1/3.json\"").arg(dir.path())),
-                          debugLine(QStringLiteral("Loaded verb: \"ב\" from \"4.json\""))}));
+    QCOMPARE(
+        log.lines,
+        (QStringList{debugLine(QStringLiteral("Loaded verb: \"א\" from \"1.json\"")),
+                     warningLine(QStringLiteral("JSON parse error in \"%1/2.json\" : \"unterminated object\"")
+                                     .arg(dir.path())),
+                     warningLine(QStringLiteral("Invalid JSON root object: \"%1/3.json\"").arg(dir.path())),
+                     debugLine(QStringLiteral("Loaded verb: \"ב\" from \"4.json\""))}));
     QCOMPARE(verbs.keys(), (QList<QString>{QStringLiteral("א"), QStringLiteral("ב")}));
 }
 
@@ -205,8 +206,10 @@ void tst_VerbFolder::reportOfNothing()
 
     QCOMPARE(report, QString());
     if (content == u"missing")
-        QCOMPARE(log.lines, QStringList{warningLine(QStringLiteral("Folder does not exist: \"%1\"")
-                                                        .arg(QString::fromUtf8(verbFolderPath)))});
+        QCOMPARE(
+            log.lines,
+            QStringList{warningLine(
+                QStringLiteral("Folder does not exist: \"%1\"").arg(QString::fromUtf8(verbFolderPath)))});
 }
 
 void tst_VerbFolder::reportIgnoresArgument()
@@ -227,19 +230,19 @@ void tst_VerbFolder::reportLines_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("verb without binyanim")
-        << QByteArray(R"({"פעל": "אבד", "שורש": ["א", "ב", "ד"]})")
-        << "========================\nפעל: אבד\nשורש: א.ב.ד.\n\n";
-    QTest::newRow("empty root") << QByteArray(R"({"פעל": "אבד"})") << "========================\nפעל: אבד\nשורש: \n\n";
-    QTest::newRow("root letter of two characters")
-        << QByteArray(R"({"פעל": "אבד", "שורש": ["אב", "", "ד"]})")
-        << "========================\nפעל: אבד\nשורש: אב..ד.\n\n";
+    QTest::newRow("verb without binyanim") << QByteArray(R"({"פעל": "אבד", "שורש": ["א", "ב", "ד"]})")
+                                           << "========================\nפעל: אבד\nשורש: א.ב.ד.\n\n";
+    QTest::newRow("empty root") << QByteArray(R"({"פעל": "אבד"})")
+                                << "========================\nפעל: אבד\nשורש: \n\n";
+    QTest::newRow("root letter of two characters") << QByteArray(R"({"פעל": "אבד", "שורש": ["אב", "", "ד"]})")
+                                                   << "========================\nפעל: אבד\nשורש: אב..ד.\n\n";
     QTest::newRow("binyan with empty tenses")
         << QByteArray(R"({"פעל": "אבד", "שורש": ["א"], "בניינים": {"פעל": {"תרגום": "To be lost, perish",
                           "הטיה": {"עבר": {"הוא": "אבד", "אני": "אבדתי", "זר": "x"}}}, "התפעל": {}}})")
         << "========================\nפעל: אבד\nשורש: א.\n"
            "\nבניין: התפעל\nתרגום: \n\nהווה:\n\nעבר:\n\nעתיד:\n"
-           "\nבניין: פעל\nתרגום: To be lost, perish\n\nהווה:\n\nעבר:\n  אני: אבדתי\n  הוא: אבד\n  זר: x\n\nעתיד:\n"
+           "\nבניין: פעל\nתרגום: To be lost, perish\n\nהווה:\n\nעבר:\n  אני: אבדתי\n  הוא: אבד\n  זר: "
+           "x\n\nעתיד:\n"
            "\n";
 }
 

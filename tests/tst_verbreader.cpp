@@ -44,22 +44,24 @@ private:
 void tst_VerbReader::rejectedFile_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QByteArray>("content"); // null: the file is not written
+    QTest::addColumn<QByteArray>("content");      // null: the file is not written
     QTest::addColumn<QString>("expectedWarning"); // %1 stands for the path
 
     QTest::newRow("missing file") << "missing.json" << QByteArray() << "Cannot open file: \"%1\"";
     QTest::newRow("quote in missing file's name")
         << "a\"b\\c.json" << QByteArray() << "Cannot open file: \"%1\"";
-    QTest::newRow("empty file") << "empty.json" << QByteArray("") << "JSON parse error in \"%1\" : \"illegal value\"";
-    QTest::newRow("unterminated object")
-        << "open.json" << QByteArray("{\"שורש\": []") << "JSON parse error in \"%1\" : \"unterminated object\"";
+    QTest::newRow("empty file") << "empty.json" << QByteArray("")
+                                << "JSON parse error in \"%1\" : \"illegal value\"";
+    QTest::newRow("unterminated object") << "open.json" << QByteArray("{\"שורש\": []")
+                                         << "JSON parse error in \"%1\" : \"unterminated object\"";
     QTest::newRow("text after the object")
-        << "garbage.json" << QByteArray("{} x") << "JSON parse error in \"%1\" : \"garbage at the end of the document\"";
-    QTest::newRow("trailing comma")
-        << "comma.json" << QByteArray("{\"פעל\": \"אבד\",}") << "JSON parse error in \"%1\" : \"object is missing after a comma\"";
+        << "garbage.json" << QByteArray("{} x")
+        << "JSON parse error in \"%1\" : \"garbage at the end of the document\"";
+    QTest::newRow("trailing comma") << "comma.json" << QByteArray("{\"פעל\": \"אבד\",}")
+                                    << "JSON parse error in \"%1\" : \"object is missing after a comma\"";
     QTest::newRow("empty array") << "array.json" << QByteArray("[]") << "Invalid JSON root object: \"%1\"";
-    QTest::newRow("array of a verb")
-        << "verbarray.json" << QByteArray("[{\"פעל\": \"אבד\"}]") << "Invalid JSON root object: \"%1\"";
+    QTest::newRow("array of a verb") << "verbarray.json" << QByteArray("[{\"פעל\": \"אבד\"}]")
+                                     << "Invalid JSON root object: \"%1\"";
 }
 
 void tst_VerbReader::rejectedFile()
@@ -96,28 +98,32 @@ void tst_VerbReader::lenientConversion_data()
                                     << "lemma=אבד\nroot=א";
     QTest::newRow("number lemma") << QByteArray(R"({"פעל": 5, "שורש": ["א"]})") << "lemma=\nroot=א";
     QTest::newRow("null lemma") << QByteArray(R"({"פעל": null})") << "lemma=\nroot=";
-    QTest::newRow("root as one string") << QByteArray(R"({"פעל": "אבד", "שורש": "אבד"})") << "lemma=אבד\nroot=";
+    QTest::newRow("root as one string")
+        << QByteArray(R"({"פעל": "אבד", "שורש": "אבד"})") << "lemma=אבד\nroot=";
     QTest::newRow("non-string root letter")
         << QByteArray(R"({"פעל": "אבד", "שורש": ["א", 5, "ד"]})") << "lemma=אבד\nroot=א||ד";
     QTest::newRow("root letter of two characters")
         << QByteArray(R"({"פעל": "אבד", "שורש": ["אב", "ד"]})") << "lemma=אבד\nroot=אב|ד";
-    QTest::newRow("binyan given as a string") << QByteArray(R"({"פעל": "אבד", "בניינים": {"פעל": "To lose"}})")
-                                              << "lemma=אבד\nroot=\nפעל: \n  present \n  past \n  future ";
+    QTest::newRow("binyan given as a string")
+        << QByteArray(R"({"פעל": "אבד", "בניינים": {"פעל": "To lose"}})")
+        << "lemma=אבד\nroot=\nפעל: \n  present \n  past \n  future ";
     QTest::newRow("binyanim given as an array")
         << QByteArray(R"({"פעל": "אבד", "בניינים": [{"פעל": {}}]})") << "lemma=אבד\nroot=";
     QTest::newRow("misspelt tense key")
         << QByteArray(R"({"פעל": "אבד", "בניינים": {"פעל": {"תרגום": "To lose", "הטיה": {
                           "עבר ": {"אני": "אבדתי"}, "עתיד": {"אני": "אובד"}}}}})")
         << "lemma=אבד\nroot=\nפעל: To lose\n  present \n  past \n  future אני=אובד";
-    QTest::newRow("number and null forms")
-        << QByteArray(R"({"פעל": "אבד", "בניינים": {"פעל": {"הטיה": {"עבר": {"אני": 1, "הוא": null, "היא": "אבדה"}}}}})")
-        << "lemma=אבד\nroot=\nפעל: \n  present \n  past אני=,הוא=,היא=אבדה\n  future ";
+    QTest::newRow("number and null forms") << QByteArray(
+        R"({"פעל": "אבד", "בניינים": {"פעל": {"הטיה": {"עבר": {"אני": 1, "הוא": null, "היא": "אבדה"}}}}})")
+                                           << "lemma=אבד\nroot=\nפעל: \n  present \n  past "
+                                              "אני=,הוא=,היא=אבדה\n  future ";
     QTest::newRow("unknown keys at every level")
         << QByteArray(R"({"x": 1, "פעל": "אבד", "בניינים": {"פעל": {"y": [], "תרגום": "To lose", "הטיה": {
                           "z": {"אני": "?"}, "הווה": {"יחיד": "אבוד", "זוגי": "אבודיים"}}}}})")
         << "lemma=אבד\nroot=\nפעל: To lose\n  present זוגי=אבודיים,יחיד=אבוד\n  past \n  future ";
     QTest::newRow("translation and tense of the wrong type")
-        << QByteArray(R"({"פעל": "אבד", "בניינים": {"פעל": {"תרגום": ["To lose"], "הטיה": {"עבר": "אבדתי"}}}})")
+        << QByteArray(
+               R"({"פעל": "אבד", "בניינים": {"פעל": {"תרגום": ["To lose"], "הטיה": {"עבר": "אבדתי"}}}})")
         << "lemma=אבד\nroot=\nפעל: \n  present \n  past \n  future ";
     QTest::newRow("keys are not trimmed")
         << QByteArray(R"({" פעל": "אבד", "בניינים ": {"פעל": {}}})") << "lemma=\nroot=";
@@ -233,11 +239,12 @@ void tst_VerbReader::keyOrder()
                              QStringLiteral("אתה"), QStringLiteral("אתם"), QStringLiteral("אתן"),
                              QStringLiteral("הוא"), QStringLiteral("היא"), QStringLiteral("הם"),
                              QStringLiteral("הן")}));
-    QCOMPARE(hatya.future.keys(),
-             (QList<QString>{QStringLiteral("אתם"), QStringLiteral("אתמ"), QStringLiteral("אתן"),
-                             QStringLiteral("ך"), QStringLiteral("כ"), QStringLiteral("ם"), QStringLiteral("מ"),
-                             QStringLiteral("ן"), QStringLiteral("נ"), QStringLiteral("ף"), QStringLiteral("פ"),
-                             QStringLiteral("ץ"), QStringLiteral("צ")}));
+    QCOMPARE(
+        hatya.future.keys(),
+        (QList<QString>{QStringLiteral("אתם"), QStringLiteral("אתמ"), QStringLiteral("אתן"),
+                        QStringLiteral("ך"), QStringLiteral("כ"), QStringLiteral("ם"), QStringLiteral("מ"),
+                        QStringLiteral("ן"), QStringLiteral("נ"), QStringLiteral("ף"), QStringLiteral("פ"),
+                        QStringLiteral("ץ"), QStringLiteral("צ")}));
 }
 
 QTEST_GUILESS_MAIN(tst_VerbReader)

@@ -56,7 +56,8 @@ const Pattern patterns[] = {
     {u"התפעל", u"To act on oneself", u"הת", u"מת", u"ת"},
 };
 
-const char16_t *const persons[] = {u"אני", u"אתה", u"את", u"הוא", u"היא", u"אנחנו", u"אתם", u"אתן", u"הם", u"הן"};
+const char16_t *const persons[] = {u"אני",   u"אתה", u"את",  u"הוא", u"היא",
+                                   u"אנחנו", u"אתם", u"אתן", u"הם",  u"הן"};
 const char16_t *const pastEndings[] = {u"תי", u"ת", u"ת", u"", u"ה", u"נו", u"תם", u"תן", u"ו", u"ו"};
 const char16_t *const futurePrefixes[] = {u"א", u"ת", u"ת", u"י", u"ת", u"נ", u"ת", u"ת", u"י", u"י"};
 const char16_t *const futureEndings[] = {u"", u"", u"י", u"", u"", u"", u"ו", u"ו", u"ו", u"ו"};
@@ -77,14 +78,15 @@ QJsonObject binyanJson(const Pattern &pattern, const QString &root)
     QJsonObject past;
     QJsonObject future;
     for (int i = 0; i < 10; ++i) {
-        past.insert(text(persons[i]), withFinalLetter(text(pattern.pastPrefix) + root + text(pastEndings[i])));
-        future.insert(text(persons[i]), withFinalLetter(text(futurePrefixes[i]) + text(pattern.futureStem) + root
-                                                        + text(futureEndings[i])));
+        past.insert(text(persons[i]),
+                    withFinalLetter(text(pattern.pastPrefix) + root + text(pastEndings[i])));
+        future.insert(text(persons[i]), withFinalLetter(text(futurePrefixes[i]) + text(pattern.futureStem)
+                                                        + root + text(futureEndings[i])));
     }
     return QJsonObject{{QStringLiteral("תרגום"), text(pattern.translation)},
                        {QStringLiteral("הטיה"), QJsonObject{{QStringLiteral("הווה"), present},
-                                                             {QStringLiteral("עבר"), past},
-                                                             {QStringLiteral("עתיד"), future}}}};
+                                                            {QStringLiteral("עבר"), past},
+                                                            {QStringLiteral("עתיד"), future}}}};
 }
 
 // Mostly two or three binyanim, as in a real lexicon, sometimes one or all seven.
