@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ qt6-base-dev # the build
-    xvfb xdotool x11-xkb-utils imagemagick fonts-dejavu-core # the screenshot check
+    xvfb xdotool x11-xkb-utils imagemagick python3-xlib fonts-dejavu-core # the screenshot check
 )
 
 missing=()
