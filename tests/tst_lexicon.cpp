@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
@@ -151,6 +152,7 @@ void tst_Lexicon::filesInTheConvertersLayout()
 
 void tst_Lexicon::namesAndLemmasFollowTheRules()
 {
+    const QRegularExpression variantName(u"-([0-9]+)\\.json$"_s);
     QStringList problems;
     for (qsizetype i = 0; i < fileNames.size(); ++i) {
         const Verb &verb = verbs.at(i);
@@ -158,9 +160,14 @@ void tst_Lexicon::namesAndLemmasFollowTheRules()
         const QStringList letters = rootLettersOfWord(verb.root.join(QString()), &error);
         if (withFinalLetter(letters) != verb.root)
             problems.append(fileNames.at(i) + u": root not in one-letter entries with a final last letter"_s);
-        if (fileNameOfRoot(letters) != fileNames.at(i))
+        // A second or later verb of the same root letters is named "...-2.json" and so on.
+        const QRegularExpressionMatch variant = variantName.match(fileNames.at(i));
+        const int number = variant.hasMatch() ? variant.captured(1).toInt() : 1;
+        if (fileNameOfRoot(letters, number) != fileNames.at(i))
             problems.append(fileNames.at(i) + u": root "_s + verb.root.join(QString()) + u" gives "_s
-                            + fileNameOfRoot(letters));
+                            + fileNameOfRoot(letters, number));
+        if (number > 1 && !fileNames.contains(fileNameOfRoot(letters, number - 1)))
+            problems.append(fileNames.at(i) + u": no "_s + fileNameOfRoot(letters, number - 1));
         QString lemma;
         for (const QString &name : binyanNames()) {
             lemma = verb.binyanim.value(name).hatya.past.value(u"הוא"_s);
@@ -294,21 +301,25 @@ void tst_Lexicon::figuresInReadmes_data()
 void tst_Lexicon::figuresInReadmes()
 {
     QFETCH(QString, readme);
+    QSet<QString> roots;
     int binyanim = 0;
     int forms = 0;
     int glossed = 0;
     for (const Verb &verb : std::as_const(verbs)) {
+        roots.insert(verb.root.join(QString()));
         binyanim += int(verb.binyanim.size());
         for (const Binyan &binyan : verb.binyanim) {
             forms += int(binyan.hatya.present.size() + binyan.hatya.past.size() + binyan.hatya.future.size());
             glossed += binyan.translation.isEmpty() ? 0 : 1;
         }
     }
-    const QString sentence = u"The library holds %1 roots with %2 binyanim and %3 forms; %4 binyanim have an "
-                             "English gloss."_s.arg(verbs.size())
-                                 .arg(binyanim)
-                                 .arg(forms)
-                                 .arg(glossed);
+    const QString sentence =
+        u"The library holds %1 verbs of %2 roots with %3 binyanim and %4 forms; %5 binyanim "
+        "have an English gloss."_s.arg(verbs.size())
+            .arg(roots.size())
+            .arg(binyanim)
+            .arg(forms)
+            .arg(glossed);
     QVERIFY2(QString::fromUtf8(readFile(readme)).contains(sentence), qPrintable(u"expected: "_s + sentence));
 }
 

@@ -113,6 +113,7 @@ private slots:
 
     void linesOfOneRootMerge();
     void earlierLineKeepsItsTense();
+    void otherPastFormIsAnotherVerb();
     void refiledLineRanksAfterTargetRoot();
     void refiledLineLeftOut();
     void lemmaFromFirstBinyanWithPast();
@@ -219,28 +220,34 @@ void tst_LexiconConvert::rootLetters()
 void tst_LexiconConvert::fileNames_data()
 {
     QTest::addColumn<QStringList>("letters");
+    QTest::addColumn<int>("variant");
     QTest::addColumn<QString>("fileName");
 
-    QTest::newRow("sample ABD") << QStringList{u"א"_s, u"ב"_s, u"ד"_s} << u"ABD.json"_s;
-    QTest::newRow("sample ABHN, final nun") << QStringList{u"א"_s, u"ב"_s, u"ח"_s, u"ן"_s} << u"ABHN.json"_s;
+    QTest::newRow("sample ABD") << QStringList{u"א"_s, u"ב"_s, u"ד"_s} << 1 << u"ABD.json"_s;
+    QTest::newRow("sample ABHN, final nun")
+        << QStringList{u"א"_s, u"ב"_s, u"ח"_s, u"ן"_s} << 1 << u"ABHN.json"_s;
     QTest::newRow("every letter") << QString(u"אבגדהוזחטיכלמנסעפצקרשת"_s).split(QString(), Qt::SkipEmptyParts)
-                                  << u"ABGDEVZHXYKLMNSOPCQRWT.json"_s;
-    QTest::newRow("geresh") << QStringList{u"צ'"_s, u"פ"_s, u"ר"_s} << u"C_PR.json"_s;
+                                  << 1 << u"ABGDEVZHXYKLMNSOPCQRWT.json"_s;
+    QTest::newRow("geresh") << QStringList{u"צ'"_s, u"פ"_s, u"ר"_s} << 1 << u"C_PR.json"_s;
     QTest::newRow("geresh at the end, final form")
-        << QStringList{u"ג'"_s, u"י"_s, u"ץ'"_s} << u"G_YC_.json"_s;
+        << QStringList{u"ג'"_s, u"י"_s, u"ץ'"_s} << 1 << u"G_YC_.json"_s;
+    QTest::newRow("second verb of a root") << QStringList{u"כ"_s, u"ו"_s, u"ן"_s} << 2 << u"KVN-2.json"_s;
+    QTest::newRow("twelfth verb of a root") << QStringList{u"כ"_s, u"ו"_s, u"ן"_s} << 12 << u"KVN-12.json"_s;
 }
 
 void tst_LexiconConvert::fileNames()
 {
     QFETCH(QStringList, letters);
+    QFETCH(int, variant);
     QFETCH(QString, fileName);
-    QCOMPARE(fileNameOfRoot(letters), fileName);
+    QCOMPARE(fileNameOfRoot(letters, variant), fileName);
 }
 
 void tst_LexiconConvert::fileNamesNeverCollide()
 {
-    // Every root of one to three letters, geresh letters included; the names
-    // must stay apart even where letter case is ignored.
+    // Every root of one to three letters, geresh letters included, as the
+    // first and the second verb of its letters; the names must stay apart
+    // even where letter case is ignored.
     QStringList symbols = QString(u"אבגדהוזחטיכלמנסעפצקרשת"_s).split(QString(), Qt::SkipEmptyParts);
     symbols << u"ג'"_s << u"ז'"_s << u"צ'"_s;
     QSet<QString> names;
@@ -254,13 +261,14 @@ void tst_LexiconConvert::fileNamesNeverCollide()
                 const QString name = fileNameOfRoot(current.last());
                 QVERIFY2(!name.contains(u'?'), qPrintable(name));
                 names.insert(name.toCaseFolded());
+                names.insert(fileNameOfRoot(current.last(), 2).toCaseFolded());
                 ++roots;
             }
         }
         previous = current;
     }
     QCOMPARE(roots, 25 + 25 * 25 + 25 * 25 * 25);
-    QCOMPARE(names.size(), roots);
+    QCOMPARE(names.size(), 2 * roots);
 }
 
 void tst_LexiconConvert::finalLetter_data()
@@ -342,6 +350,7 @@ void tst_LexiconConvert::excerptFigures()
     QCOMPARE(fileNames,
              (QStringList{u"ABD.json"_s, u"ABHN.json"_s, u"BQW.json"_s, u"EYE.json"_s, u"YRE.json"_s}));
     const LexiconFigures &figures = lexicon.figures;
+    QCOMPARE(figures.verbs, 5);
     QCOMPARE(figures.roots, 5);
     QCOMPARE(figures.binyanim, 11);
     // Nine complete binyanim, היה's qal without present, its nif'al without future.
@@ -447,23 +456,56 @@ void tst_LexiconConvert::linesOfOneRootMerge()
 
 void tst_LexiconConvert::earlierLineKeepsItsTense()
 {
+    // The same binyan (same past "הוא" form) in another conjugation.
+    QString older = paradigm(u"גידל"_s);
+    older.replace(u"גידלתי פ"_s, u"גידלותי פ"_s);
+    older.replace(u"מגידלת פ"_s, u"מגודלת פ"_s);
     const QString output = mark(1, u"גדל פ,פי"_s) + paradigm(u"גידל"_s, {u"עבר"_s, u"הווה"_s})
-                           + mark(2, u"גדל פ,פי,שמור_עע"_s) + paradigm(u"גדלל"_s);
+                           + mark(2, u"גדל פ,פי,שמור_עע"_s) + older;
     QStringList errors;
     const Lexicon lexicon = buildLexicon(output, {}, &errors);
     QCOMPARE(errors, QStringList());
+    QCOMPARE(lexicon.verbs.size(), 1);
     const LexiconBinyan &piel = lexicon.verbs.first().binyanim.first();
-    QCOMPARE(piel.form(Past, u"הוא"_s), u"גידל"_s);
-    QCOMPARE(piel.form(Present, u"רבות"_s), u"מגידלות"_s);
-    QCOMPARE(piel.form(Future, u"אנחנו"_s), u"נגדלל"_s); // only the second line has it
+    QCOMPARE(piel.form(Past, u"אני"_s), u"גידלתי"_s);
+    QCOMPARE(piel.form(Present, u"יחידה"_s), u"מגידלת"_s);
+    QCOMPARE(piel.form(Future, u"אנחנו"_s), u"נגידל"_s); // only the second line has it
+    QCOMPARE(piel.tenses[Past].sourceLine, 1);
     QCOMPARE(piel.tenses[Future].sourceLine, 2);
     QCOMPARE(lexicon.figures.tensesDropped, 2);
 }
 
+void tst_LexiconConvert::otherPastFormIsAnotherVerb()
+{
+    // Line 2 gives the root a qal, which the first verb lacks, and a pi'el
+    // with another past "הוא" form: a second verb of the same root letters.
+    const QString output = mark(1, u"גדל פ,פי,הת"_s) + paradigm(u"גידל"_s) + paradigm(u"התגדל"_s)
+                           + mark(2, u"גדל פ,קל_אפעל,פי"_s) + paradigm(u"גדל"_s) + paradigm(u"גדלל"_s)
+                           + mark(3, u"גדל פ,פי"_s) + paradigm(u"גידל"_s);
+    QStringList errors;
+    const Lexicon lexicon = buildLexicon(output, {}, &errors);
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(lexicon.verbs.size(), 2);
+    QVERIFY(verbIn(lexicon, u"GDL.json"_s) && verbIn(lexicon, u"GDL-2.json"_s));
+    const LexiconVerb &first = *verbIn(lexicon, u"GDL.json"_s);
+    const LexiconVerb &second = *verbIn(lexicon, u"GDL-2.json"_s);
+    QCOMPARE(binyanNamesOf(first), (QStringList{u"פעל"_s, u"פיעל"_s, u"התפעל"_s}));
+    QCOMPARE(first.lemma, u"גדל"_s);
+    QCOMPARE(first.lines, (QList<int>{1, 2, 3}));
+    QCOMPARE(binyanNamesOf(second), QStringList{u"פיעל"_s});
+    QCOMPARE(second.lemma, u"גדלל"_s);
+    QCOMPARE(second.root, (QStringList{u"ג"_s, u"ד"_s, u"ל"_s}));
+    QCOMPARE(second.lines, QList<int>{2});
+    QCOMPARE(lexicon.figures.roots, 1);
+    QCOMPARE(lexicon.figures.verbs, 2);
+    QCOMPARE(lexicon.figures.tensesDropped, 0);
+}
+
 void tst_LexiconConvert::refiledLineRanksAfterTargetRoot()
 {
-    const QString output =
-        mark(1, u"גדד פ,פי"_s) + paradigm(u"גודד"_s) + mark(2, u"גדל פ,פי"_s) + paradigm(u"גידל"_s);
+    QString other = paradigm(u"גידל"_s);
+    other.replace(u"גידלתי פ"_s, u"גידלותי פ"_s);
+    const QString output = mark(1, u"גדד פ,פי"_s) + other + mark(2, u"גדל פ,פי"_s) + paradigm(u"גידל"_s);
     const QList<Refiling> refilings = {{u"גדד פ,פי"_s, u"גדל"_s, u"test"_s}};
     QStringList errors;
     const Lexicon lexicon = buildLexicon(output, refilings, &errors);
@@ -472,8 +514,8 @@ void tst_LexiconConvert::refiledLineRanksAfterTargetRoot()
     const LexiconVerb &verb = lexicon.verbs.first();
     QCOMPARE(verb.fileName, u"GDL.json"_s);
     QCOMPARE(verb.lines, (QList<int>{2, 1}));
-    QCOMPARE(verb.lemma, u"גידל"_s);
-    QCOMPARE(lexicon.figures.tensesDropped, 3);
+    QCOMPARE(verb.binyanim.first().form(Past, u"אני"_s), u"גידלתי"_s);
+    QCOMPARE(lexicon.figures.tensesDropped, 1);
 }
 
 void tst_LexiconConvert::refiledLineLeftOut()
@@ -686,7 +728,8 @@ void tst_LexiconConvert::commandWritesFolder()
     QCOMPARE(process.readAllStandardError(), QByteArray());
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardOutput(),
-             QByteArray("roots: 5\n"
+             QByteArray("verbs: 5\n"
+                        "roots: 5\n"
                         "binyanim: 11\n"
                         "forms: 250\n"
                         "glossed binyanim: 1\n"

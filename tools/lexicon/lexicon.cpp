@@ -263,6 +263,52 @@ struct RootGroup
     QList<QList<Paradigm>> contributions; // per line, its paradigms
 };
 
+// The paradigms of one root that make one verb, with the lines they come from.
+struct Variant
+{
+    QList<int> lines;
+    QList<QPair<int, Paradigm>> paradigms;
+};
+
+QString pastHu(const Paradigm &paradigm)
+{
+    return paradigm.forms[Past].value(QStringLiteral("הוא"));
+}
+
+// A binyan is known by its past "הוא" form: a paradigm that gives another
+// one for a binyan the verb has belongs to another verb of the same root.
+bool fits(const Paradigm &paradigm, const Variant &variant)
+{
+    for (const auto &[line, other] : variant.paradigms) {
+        if (other.binyan == paradigm.binyan && !pastHu(paradigm).isEmpty() && !pastHu(other).isEmpty()
+            && pastHu(other) != pastHu(paradigm))
+            return false;
+    }
+    return true;
+}
+
+// Each paradigm joins the first verb it fits.
+QList<Variant> variantsOf(const RootGroup &group)
+{
+    QList<Variant> variants{Variant()};
+    for (int i = 0; i < group.lines.size(); ++i) {
+        const int line = group.lines.at(i);
+        if (group.contributions.at(i).isEmpty())
+            variants.first().lines.append(line);
+        for (const Paradigm &paradigm : group.contributions.at(i)) {
+            auto variant =
+                std::find_if(variants.begin(), variants.end(),
+                             [&paradigm](const Variant &candidate) { return fits(paradigm, candidate); });
+            if (variant == variants.end())
+                variant = variants.insert(variants.end(), Variant());
+            if (!variant->lines.contains(line))
+                variant->lines.append(line);
+            variant->paradigms.append({line, paradigm});
+        }
+    }
+    return variants;
+}
+
 QString joinedLines(const QList<int> &lines)
 {
     QStringList numbers;
@@ -394,7 +440,7 @@ QStringList withFinalLetter(QStringList letters)
     return letters;
 }
 
-QString fileNameOfRoot(const QStringList &letters)
+QString fileNameOfRoot(const QStringList &letters, int variant)
 {
     // One capital per letter, as in the samples ABD.json and ABHN.json; a
     // geresh adds "_". Names differ in more than letter case, so they stay
@@ -411,6 +457,8 @@ QString fileNameOfRoot(const QStringList &letters)
         if (letter.size() > 1)
             name.append(u'_');
     }
+    if (variant > 1)
+        name += u'-' + QString::number(variant);
     return name + QStringLiteral(".json");
 }
 
@@ -520,16 +568,18 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
     QHash<QString, int> verbOfLemma;
     QHash<QString, int> verbOfFileName;
     for (const RootGroup &group : std::as_const(groups)) {
-        LexiconVerb verb;
-        verb.root = withFinalLetter(group.letters);
-        verb.fileName = fileNameOfRoot(group.letters);
-        verb.lines = group.lines;
-        for (const QString &name : binyanNames()) {
-            LexiconBinyan binyan;
-            binyan.name = name;
-            // Each tense comes whole from the first line that has it.
-            for (int i = 0; i < group.lines.size(); ++i) {
-                for (const Paradigm &paradigm : group.contributions.at(i)) {
+        const QList<Variant> variants = variantsOf(group);
+        for (int v = 0; v < variants.size(); ++v) {
+            const Variant &variant = variants.at(v);
+            LexiconVerb verb;
+            verb.root = withFinalLetter(group.letters);
+            verb.fileName = fileNameOfRoot(group.letters, v + 1);
+            verb.lines = variant.lines;
+            for (const QString &name : binyanNames()) {
+                LexiconBinyan binyan;
+                binyan.name = name;
+                // Each tense comes whole from the first line that has it.
+                for (const auto &[line, paradigm] : variant.paradigms) {
                     if (paradigm.binyan != name)
                         continue;
                     for (int t = 0; t < tenseCount; ++t) {
@@ -539,57 +589,61 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
                         for (const QString &formKey : tenseKeys(Tense(t)))
                             forms.append(paradigm.forms[t].value(formKey));
                         if (binyan.tenses[t].forms.isEmpty())
-                            binyan.tenses[t] = {forms, group.lines.at(i)};
+                            binyan.tenses[t] = {forms, line};
                         else if (binyan.tenses[t].forms != forms)
                             ++figures.tensesDropped;
                     }
                 }
+                if (binyan.has(Present) || binyan.has(Past) || binyan.has(Future))
+                    verb.binyanim.append(binyan);
             }
-            if (binyan.has(Present) || binyan.has(Past) || binyan.has(Future))
-                verb.binyanim.append(binyan);
-        }
-        if (verb.binyanim.isEmpty()) {
-            figures.linesWithoutVerb += group.lines.size();
-            continue;
-        }
-        for (const LexiconBinyan &binyan : std::as_const(verb.binyanim)) {
-            if (binyan.has(Past)) {
-                verb.lemma = binyan.form(Past, QStringLiteral("הוא"));
-                break;
+            if (verb.binyanim.isEmpty()) {
+                figures.linesWithoutVerb += int(variant.lines.size());
+                continue;
             }
+            for (const LexiconBinyan &binyan : std::as_const(verb.binyanim)) {
+                if (binyan.has(Past)) {
+                    verb.lemma = binyan.form(Past, QStringLiteral("הוא"));
+                    break;
+                }
+            }
+            const QString root = verb.root.join(QString());
+            if (verb.lemma.isEmpty()) {
+                errors->append(QStringLiteral("root %1 (woo.dat lines %2) has no past tense, so no lemma; "
+                                              "leave its lines out or file them under another root")
+                                   .arg(root, joinedLines(verb.lines)));
+                continue;
+            }
+            if (verbOfLemma.contains(verb.lemma)) {
+                const LexiconVerb &other = lexicon.verbs.at(verbOfLemma.value(verb.lemma));
+                errors->append(
+                    QStringLiteral("lemma clash: roots %1 (woo.dat lines %2) and %3 (woo.dat lines %4) "
+                                   "both give the lemma %5")
+                        .arg(other.root.join(QString()), joinedLines(other.lines), root,
+                             joinedLines(verb.lines), verb.lemma));
+                continue;
+            }
+            const QString folded = verb.fileName.toCaseFolded();
+            if (verbOfFileName.contains(folded)) {
+                errors->append(QStringLiteral("file name clash: %1 for roots %2 and %3")
+                                   .arg(verb.fileName,
+                                        lexicon.verbs.at(verbOfFileName.value(folded)).root.join(QString()),
+                                        root));
+                continue;
+            }
+            verbOfLemma.insert(verb.lemma, int(lexicon.verbs.size()));
+            verbOfFileName.insert(folded, int(lexicon.verbs.size()));
+            lexicon.verbs.append(verb);
         }
-        const QString root = verb.root.join(QString());
-        if (verb.lemma.isEmpty()) {
-            errors->append(QStringLiteral("root %1 (woo.dat lines %2) has no past tense, so no lemma; "
-                                          "leave its lines out or file them under another root")
-                               .arg(root, joinedLines(verb.lines)));
-            continue;
-        }
-        if (verbOfLemma.contains(verb.lemma)) {
-            const LexiconVerb &other = lexicon.verbs.at(verbOfLemma.value(verb.lemma));
-            errors->append(
-                QStringLiteral("lemma clash: roots %1 (woo.dat lines %2) and %3 (woo.dat lines %4) "
-                               "both give the lemma %5")
-                    .arg(other.root.join(QString()), joinedLines(other.lines), root, joinedLines(verb.lines),
-                         verb.lemma));
-            continue;
-        }
-        const QString folded = verb.fileName.toCaseFolded();
-        if (verbOfFileName.contains(folded)) {
-            errors->append(QStringLiteral("file name clash: %1 for roots %2 and %3")
-                               .arg(verb.fileName,
-                                    lexicon.verbs.at(verbOfFileName.value(folded)).root.join(QString()),
-                                    root));
-            continue;
-        }
-        verbOfLemma.insert(verb.lemma, int(lexicon.verbs.size()));
-        verbOfFileName.insert(folded, int(lexicon.verbs.size()));
-        lexicon.verbs.append(verb);
     }
 
     std::sort(lexicon.verbs.begin(), lexicon.verbs.end(),
               [](const LexiconVerb &a, const LexiconVerb &b) { return a.fileName < b.fileName; });
-    figures.roots = int(lexicon.verbs.size());
+    figures.verbs = int(lexicon.verbs.size());
+    QSet<QString> roots;
+    for (const LexiconVerb &verb : std::as_const(lexicon.verbs))
+        roots.insert(verb.root.join(QString()));
+    figures.roots = int(roots.size());
     for (const LexiconVerb &verb : std::as_const(lexicon.verbs)) {
         figures.binyanim += int(verb.binyanim.size());
         for (const LexiconBinyan &binyan : verb.binyanim) {

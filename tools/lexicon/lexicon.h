@@ -71,7 +71,8 @@ struct Refiling
 
 struct LexiconFigures
 {
-    int roots = 0;
+    int verbs = 0; // files
+    int roots = 0; // different root letters
     int binyanim = 0;
     int forms = 0;
     int glossed = 0;
@@ -97,8 +98,9 @@ QByteArray encodeHebrew8(const QString &text, QString *error);
 QStringList rootLettersOfWord(const QString &word, QString *error);
 // The same letters with the last one in its final form, as "שורש" holds them.
 QStringList withFinalLetter(QStringList letters);
-// The file name of a root: one ASCII code per letter (see lexicon/README.md).
-QString fileNameOfRoot(const QStringList &letters);
+// The file name of a root: one ASCII code per letter (see lexicon/README.md);
+// the second and later verbs of the same root letters add "-2", "-3", ...
+QString fileNameOfRoot(const QStringList &letters, int variant = 1);
 
 // Reads a refiling table: "<woo.dat line>\t<root or ->\t<reason>" lines.
 QList<Refiling> parseRefilings(const QString &text, QStringList *errors);

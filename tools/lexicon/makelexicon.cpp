@@ -106,7 +106,8 @@ int main(int argc, char *argv[])
 
     const LexiconFigures &figures = lexicon.figures;
     QTextStream out(stdout);
-    out << "roots: " << figures.roots << '\n'
+    out << "verbs: " << figures.verbs << '\n'
+        << "roots: " << figures.roots << '\n'
         << "binyanim: " << figures.binyanim << '\n'
         << "forms: " << figures.forms << '\n'
         << "glossed binyanim: " << figures.glossed << '\n'
