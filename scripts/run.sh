@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds the program on the shipped verb folder and starts it.
+# Builds the program on the shipped verb library and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 cmake -S . -B build/app -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DVERB_FOLDER_PATH="$PWD/data/verbs" >/dev/null
+    -DVERB_FOLDER_PATH="$PWD/lexicon/verbs" >/dev/null
 cmake --build build/app
 exec build/app/hebrewverbs "$@"

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ qt6-base-dev # the build
     xvfb xdotool x11-xkb-utils imagemagick python3-xlib fonts-dejavu-core # the screenshot check
+    hspell desktop-file-utils # the verb library's check, the install check
+    dpkg-dev perl # tools/lexicon/regenerate.sh: apt-get source, hspell's generator
 )
 
 missing=()

@@ -1,0 +1,381 @@
+// The shipped verb library, lexicon/verbs: every file readable and laid out
+// as the converter writes it, every form known to hspell's own analyser with
+// the reading its key promises, the glosses of the gloss table merged, and the
+// figures the READMEs state.
+#include "engine.h"
+#include "lexicon.h"
+#include "lexiconsupport.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString lexiconDir = QStringLiteral(LEXICON_DIR);
+const QString verbsDir = lexiconDir + u"/verbs"_s;
+
+// hspell -l describes a verb reading as lemma(פ,gender,person,number,tense).
+QString readingFeatures(const QString &key)
+{
+    static const QHash<QString, QString> features = {
+        {u"אני"_s, u"1,יחיד"_s},   {u"אתה"_s, u"ז,2,יחיד"_s}, {u"את"_s, u"נ,2,יחיד"_s},
+        {u"הוא"_s, u"ז,3,יחיד"_s}, {u"היא"_s, u"נ,3,יחיד"_s}, {u"אנחנו"_s, u"1,רבים"_s},
+        {u"אתם"_s, u"ז,2,רבים"_s}, {u"אתן"_s, u"נ,2,רבים"_s}, {u"הם"_s, u"ז,3,רבים"_s},
+        {u"הן"_s, u"נ,3,רבים"_s},  {u"יחיד"_s, u"ז,יחיד"_s},  {u"יחידה"_s, u"נ,יחיד"_s},
+        {u"רבים"_s, u"ז,רבים"_s},  {u"רבות"_s, u"נ,רבים"_s},
+    };
+    return features.value(key);
+}
+
+// The readings hspell gives each word on its own, without prefixes.
+QHash<QString, QSet<QString>> parseAnalyses(const QString &output)
+{
+    const QString wordHeading = u"מילה חוקית: "_s;
+    QHash<QString, QSet<QString>> readings;
+    QString word;
+    for (const QString &line : output.split(u'\n')) {
+        if (line.startsWith(wordHeading))
+            word = line.mid(wordHeading.size());
+        else if (line.startsWith(u'\t') && !word.isEmpty())
+            readings[word].insert(line.mid(1));
+        else
+            word.clear(); // a reading with a prefix, or the list of unknown words
+    }
+    return readings;
+}
+
+struct Exception
+{
+    QString file;
+    QString binyan;
+    QString tense; // "*" for all
+    QString lemma;
+    bool used = false;
+};
+
+QList<Exception> readExceptions(QStringList *problems)
+{
+    QList<Exception> exceptions;
+    const QStringList lines =
+        QString::fromUtf8(readFile(lexiconDir + u"/hspell-exceptions.txt"_s)).split(u'\n');
+    for (const QString &line : lines) {
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() != 5 || fields.at(4).isEmpty())
+            problems->append(u"hspell-exceptions.txt: malformed line: "_s + line);
+        else
+            exceptions.append({fields.at(0), fields.at(1), fields.at(2), fields.at(3)});
+    }
+    return exceptions;
+}
+
+} // namespace
+
+class tst_Lexicon : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyFileReadsWithoutWarning();
+    void folderGivesOneVerbPerFile();
+    void filesInTheConvertersLayout();
+    void namesAndLemmasFollowTheRules();
+    void formsKnownToHspell();
+    void glossTableMerged();
+    void figuresInReadmes_data();
+    void figuresInReadmes();
+    void agreesWithSamples_data();
+    void agreesWithSamples();
+
+private:
+    QStringList fileNames;
+    QList<Verb> verbs;           // one per file name
+    QList<QStringList> logLines; // what reading each file logged
+};
+
+void tst_Lexicon::initTestCase()
+{
+    fileNames = QDir(verbsDir).entryList({u"*.json"_s}, QDir::Files, QDir::Name);
+    QVERIFY2(fileNames.size() > 1000, qPrintable(verbsDir));
+    for (const QString &name : std::as_const(fileNames)) {
+        MessageLog log;
+        verbs.append(loadVerbFromJson(verbsDir + u'/' + name));
+        logLines.append(log.lines);
+    }
+}
+
+void tst_Lexicon::everyFileReadsWithoutWarning()
+{
+    QStringList problems;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        if (!logLines.at(i).isEmpty())
+            problems.append(fileNames.at(i) + u": "_s + logLines.at(i).join(u"; "_s));
+        else if (verbs.at(i).lemma.isEmpty() || verbs.at(i).binyanim.isEmpty())
+            problems.append(fileNames.at(i) + u": no lemma or no binyan"_s);
+    }
+    QCOMPARE(problems, QStringList());
+}
+
+void tst_Lexicon::folderGivesOneVerbPerFile()
+{
+    MessageLog log;
+    const VerbMap library = loadAllVerbs(verbsDir);
+    QCOMPARE(library.size(), fileNames.size());
+    QCOMPARE(log.lines.size(), fileNames.size());
+    for (const QString &line : std::as_const(log.lines))
+        QVERIFY2(line.startsWith(debugLine(u"Loaded verb: "_s)), qPrintable(line));
+}
+
+void tst_Lexicon::filesInTheConvertersLayout()
+{
+    // Byte for byte what verbFileJson writes: UTF-8 without BOM, LF, two-space
+    // indentation, members in the samples' order, binyanim in the traditional
+    // order, complete tenses.
+    QStringList problems;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        const QByteArray bytes = readFile(verbsDir + u'/' + fileNames.at(i));
+        if (verbFileJson(lexiconVerbOf(verbs.at(i), fileNames.at(i))) != bytes)
+            problems.append(fileNames.at(i));
+    }
+    QCOMPARE(problems, QStringList());
+}
+
+void tst_Lexicon::namesAndLemmasFollowTheRules()
+{
+    const QRegularExpression variantName(u"-([0-9]+)\\.json$"_s);
+    QStringList problems;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        const Verb &verb = verbs.at(i);
+        QString error;
+        const QStringList letters = rootLettersOfWord(verb.root.join(QString()), &error);
+        if (withFinalLetter(letters) != verb.root)
+            problems.append(fileNames.at(i) + u": root not in one-letter entries with a final last letter"_s);
+        // A second or later verb of the same root letters is named "...-2.json" and so on.
+        const QRegularExpressionMatch variant = variantName.match(fileNames.at(i));
+        const int number = variant.hasMatch() ? variant.captured(1).toInt() : 1;
+        if (fileNameOfRoot(letters, number) != fileNames.at(i))
+            problems.append(fileNames.at(i) + u": root "_s + verb.root.join(QString()) + u" gives "_s
+                            + fileNameOfRoot(letters, number));
+        if (number > 1 && !fileNames.contains(fileNameOfRoot(letters, number - 1)))
+            problems.append(fileNames.at(i) + u": no "_s + fileNameOfRoot(letters, number - 1));
+        QString lemma;
+        for (const QString &name : binyanNames()) {
+            lemma = verb.binyanim.value(name).hatya.past.value(u"הוא"_s);
+            if (!lemma.isEmpty())
+                break;
+        }
+        if (lemma != verb.lemma)
+            problems.append(fileNames.at(i) + u": lemma "_s + verb.lemma + u", first past הוא form "_s
+                            + lemma);
+    }
+    QCOMPARE(problems, QStringList());
+}
+
+void tst_Lexicon::formsKnownToHspell()
+{
+    const QString hspell = QStandardPaths::findExecutable(u"hspell"_s);
+    QVERIFY2(!hspell.isEmpty(), "hspell is not installed; scripts/setup.sh installs it");
+
+    QStringList words;
+    QSet<QString> seen;
+    for (const Verb &verb : std::as_const(verbs)) {
+        for (const Binyan &binyan : verb.binyanim) {
+            for (const FormMap *forms : {&binyan.hatya.present, &binyan.hatya.past, &binyan.hatya.future}) {
+                for (const QString &form : *forms) {
+                    if (!seen.contains(form)) {
+                        seen.insert(form);
+                        words.append(form);
+                    }
+                }
+            }
+        }
+    }
+    QString error;
+    const QByteArray input = encodeHebrew8(words.join(u'\n') + u'\n', &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    QProcess process;
+    process.start(hspell, {u"-l"_s});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    process.write(input);
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QString output = decodeHebrew8(process.readAllStandardOutput(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QHash<QString, QSet<QString>> readings = parseAnalyses(output);
+
+    QStringList problems;
+    QList<Exception> exceptions = readExceptions(&problems);
+    const QList<QPair<QString, const FormMap Hatya::*>> tenses = {
+        {u"הווה"_s, &Hatya::present}, {u"עבר"_s, &Hatya::past}, {u"עתיד"_s, &Hatya::future}};
+    int checked = 0;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        const Verb &verb = verbs.at(i);
+        for (auto binyan = verb.binyanim.constBegin(); binyan != verb.binyanim.constEnd(); ++binyan) {
+            for (const auto &[tense, member] : tenses) {
+                const FormMap &forms = binyan.value().hatya.*member;
+                if (forms.isEmpty())
+                    continue;
+                // hspell names a paradigm by its past "הוא" form, unless listed otherwise.
+                QString lemma = binyan.value().hatya.past.value(u"הוא"_s);
+                for (Exception &exception : exceptions) {
+                    if (exception.file == fileNames.at(i) && exception.binyan == binyan.key()
+                        && (exception.tense == u'*' || exception.tense == tense)) {
+                        lemma = exception.lemma;
+                        exception.used = true;
+                    }
+                }
+                for (auto form = forms.constBegin(); form != forms.constEnd(); ++form) {
+                    ++checked;
+                    const QString expected =
+                        lemma + u"(פ,"_s + readingFeatures(form.key()) + u',' + tense + u')';
+                    if (lemma.isEmpty() || !readings.value(form.value()).contains(expected)) {
+                        QStringList given = readings.value(form.value()).values();
+                        given.sort();
+                        problems.append(u"%1 %2 %3 %4 \"%5\": expected %6, hspell gives: %7"_s.arg(
+                            fileNames.at(i), binyan.key(), tense, form.key(), form.value(),
+                            lemma.isEmpty() ? u"a lemma (no past הוא form, no exception)"_s : expected,
+                            given.isEmpty() ? u"nothing"_s : given.join(u"; "_s)));
+                    }
+                }
+            }
+        }
+    }
+    for (const Exception &exception : std::as_const(exceptions)) {
+        if (!exception.used)
+            problems.append(u"hspell-exceptions.txt: %1 %2 %3 is not needed"_s.arg(
+                exception.file, exception.binyan, exception.tense));
+    }
+    QVERIFY(checked > 100000);
+    for (const QString &problem : std::as_const(problems))
+        qWarning().noquote() << problem;
+    QVERIFY2(problems.isEmpty(),
+             qPrintable(u"%1 of %2 forms without the expected reading"_s.arg(problems.size()).arg(checked)));
+}
+
+void tst_Lexicon::glossTableMerged()
+{
+    // The gloss table applied afresh to the library gives its translations:
+    // the library was regenerated after the last change of the table.
+    Lexicon lexicon;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        lexicon.verbs.append(lexiconVerbOf(verbs.at(i), fileNames.at(i)));
+        for (LexiconBinyan &binyan : lexicon.verbs.last().binyanim)
+            binyan.translation.clear();
+    }
+    QStringList errors;
+    applyGlosses(lexicon, QString::fromUtf8(readFile(QStringLiteral(GLOSS_TABLE))), &errors);
+    QCOMPARE(errors, QStringList());
+
+    QStringList differences;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        for (const LexiconBinyan &binyan : std::as_const(lexicon.verbs.at(i).binyanim)) {
+            const QString shipped = verbs.at(i).binyanim.value(binyan.name).translation;
+            if (shipped != binyan.translation)
+                differences.append(u"%1 %2: \"%3\", the table says \"%4\""_s.arg(
+                    fileNames.at(i), binyan.name, shipped, binyan.translation));
+        }
+    }
+    QCOMPARE(differences, QStringList());
+    QVERIFY(lexicon.figures.glossed > 0);
+}
+
+void tst_Lexicon::figuresInReadmes_data()
+{
+    QTest::addColumn<QString>("readme");
+    QTest::newRow("library README") << lexiconDir + u"/README.md"_s;
+    QTest::newRow("project README") << QStringLiteral(PROJECT_DIR "/README.md");
+}
+
+void tst_Lexicon::figuresInReadmes()
+{
+    QFETCH(QString, readme);
+    QSet<QString> roots;
+    int binyanim = 0;
+    int forms = 0;
+    int glossed = 0;
+    for (const Verb &verb : std::as_const(verbs)) {
+        roots.insert(verb.root.join(QString()));
+        binyanim += int(verb.binyanim.size());
+        for (const Binyan &binyan : verb.binyanim) {
+            forms += int(binyan.hatya.present.size() + binyan.hatya.past.size() + binyan.hatya.future.size());
+            glossed += binyan.translation.isEmpty() ? 0 : 1;
+        }
+    }
+    const QString sentence =
+        u"The library holds %1 verbs of %2 roots with %3 binyanim and %4 forms; %5 binyanim "
+        "have an English gloss."_s.arg(verbs.size())
+            .arg(roots.size())
+            .arg(binyanim)
+            .arg(forms)
+            .arg(glossed);
+    QVERIFY2(QString::fromUtf8(readFile(readme)).contains(sentence), qPrintable(u"expected: "_s + sentence));
+}
+
+void tst_Lexicon::agreesWithSamples_data()
+{
+    QTest::addColumn<QString>("name");
+    // "binyan tense key form" where the lexicon parts from the hand-made sample:
+    // it gives the normative feminine plural future, and the qal present of
+    // אבד as the participle אובד where the sample has the adjective אבוד.
+    QTest::addColumn<QStringList>("differences");
+
+    QTest::newRow("ABD.json") << u"ABD.json"_s
+                              << QStringList{u"התפעל עתיד אתן תתאבדנה"_s, u"התפעל עתיד הן תתאבדנה"_s,
+                                             u"פיעל עתיד אתן תאבדנה"_s,   u"פיעל עתיד הן תאבדנה"_s,
+                                             u"פעל עתיד אתן תאבדנה"_s,    u"פעל עתיד הן תאבדנה"_s,
+                                             u"פעל הווה יחיד אובד"_s,     u"פעל הווה יחידה אובדת"_s,
+                                             u"פעל הווה רבים אובדים"_s,   u"פעל הווה רבות אובדות"_s};
+    QTest::newRow("ABHN.json") << u"ABHN.json"_s
+                               << QStringList{u"פועל עתיד אתן תאובחנה"_s, u"פועל עתיד הן תאובחנה"_s,
+                                              u"פיעל עתיד אתן תאבחנה"_s, u"פיעל עתיד הן תאבחנה"_s};
+}
+
+void tst_Lexicon::agreesWithSamples()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, differences);
+    const Verb sample = loadVerbFromJson(sampleFilePath(qPrintable(name)));
+    const Verb verb = loadVerbFromJson(verbsDir + u'/' + name);
+    QCOMPARE(verb.lemma, sample.lemma);
+    QCOMPARE(verb.root, sample.root);
+    QCOMPARE(verb.binyanim.keys(), sample.binyanim.keys());
+
+    QStringList expected;
+    QStringList actual;
+    for (auto binyan = sample.binyanim.constBegin(); binyan != sample.binyanim.constEnd(); ++binyan) {
+        const Hatya &mine = verb.binyanim.value(binyan.key()).hatya;
+        const QList<QPair<QString, QPair<FormMap, FormMap>>> tenses = {
+            {u"הווה"_s, {binyan.value().hatya.present, mine.present}},
+            {u"עבר"_s, {binyan.value().hatya.past, mine.past}},
+            {u"עתיד"_s, {binyan.value().hatya.future, mine.future}}};
+        for (const auto &[tense, maps] : tenses) {
+            QCOMPARE(maps.second.keys(), maps.first.keys());
+            for (auto form = maps.first.constBegin(); form != maps.first.constEnd(); ++form) {
+                const QString slot = binyan.key() + u' ' + tense + u' ' + form.key() + u' ';
+                QString sampleForm = form.value();
+                for (const QString &difference : std::as_const(differences)) {
+                    if (difference.startsWith(slot))
+                        sampleForm = difference.mid(slot.size());
+                }
+                expected.append(slot + sampleForm);
+                actual.append(slot + maps.second.value(form.key()));
+            }
+        }
+    }
+    QCOMPARE(actual, expected);
+}
+
+QTEST_GUILESS_MAIN(tst_Lexicon)
+#include "tst_lexicon.moc"

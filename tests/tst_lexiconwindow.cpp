@@ -1,0 +1,202 @@
+// Look-ups in the real window over the shipped verb library (lexicon/verbs):
+// what a learner sees after typing a form and clicking Generate.
+#include "engine.h"
+#include "mainwindow.h"
+#include "testsupport.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString verbsDir = QStringLiteral(LEXICON_DIR "/verbs");
+const QStringList persons = {u"אני"_s,   u"אתה"_s, u"את"_s,  u"הוא"_s, u"היא"_s,
+                             u"אנחנו"_s, u"אתם"_s, u"אתן"_s, u"הם"_s,  u"הן"_s};
+const QStringList columns = {u"גוף"_s, u"עבר"_s, u"הווה"_s, u"עתיד"_s};
+
+QString cellText(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+class tst_LexiconWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void lookUp_data();
+    void lookUp();
+    void notFound_data();
+    void notFound();
+
+private:
+    void generate(const QString &form);
+
+    VerbFolder folder;
+    MainWindow *window = nullptr;
+    QTextEdit *inputEdit = nullptr;
+    QTextEdit *resultEdit = nullptr;
+    QTableWidget *table = nullptr;
+    QPushButton *button = nullptr;
+};
+
+void tst_LexiconWindow::initTestCase()
+{
+    REQUIRE_RELATIVE_VERB_FOLDER(folder);
+    // The window reads the folder fixed at build time; here it is the library.
+    QVERIFY(QDir().mkpath(QFileInfo(folder.path).path()));
+    QVERIFY(QFile::link(verbsDir, folder.path));
+
+    const int fileCount = int(QDir(verbsDir).entryList({u"*.json"_s}, QDir::Files).size());
+    MessageLog log;
+    window = new MainWindow;
+    QCOMPARE(log.lines.size(), fileCount);
+    for (const QString &line : std::as_const(log.lines))
+        QVERIFY2(line.startsWith(debugLine(u"Loaded verb: "_s)), qPrintable(line));
+
+    for (QTextEdit *edit : window->findChildren<QTextEdit *>())
+        (edit->isReadOnly() ? resultEdit : inputEdit) = edit;
+    table = window->findChild<QTableWidget *>();
+    button = window->findChild<QPushButton *>();
+    QVERIFY(inputEdit && resultEdit && table && button);
+    window->show();
+}
+
+void tst_LexiconWindow::cleanupTestCase()
+{
+    delete window;
+    // Only the link goes, never the library it points to.
+    QFile::remove(folder.path);
+}
+
+void tst_LexiconWindow::generate(const QString &form)
+{
+    inputEdit->clear();
+    // keyClicks knows only ASCII keys; Hebrew letters come as key text.
+    for (const QChar letter : form)
+        QTest::sendKeyEvent(QTest::Click, inputEdit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    QCOMPARE(inputEdit->toPlainText(), form);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void tst_LexiconWindow::lookUp_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("fileName"); // the verb expected in the table
+    QTest::addColumn<QString>("credited"); // the binyan whose translation is shown
+    QTest::addColumn<QStringList>("titles");
+    // "binyan person tense form": cells of the table that must show the form.
+    QTest::addColumn<QStringList>("cells");
+
+    QTest::newRow("qal past, verb in all seven binyanim")
+        << u"כתבתי"_s << u"KTB.json"_s << u"פעל"_s
+        << QStringList{u"הופעל"_s, u"הפעיל"_s, u"התפעל"_s, u"נפעל"_s, u"פועל"_s, u"פיעל"_s, u"פעל"_s}
+        << QStringList{u"פעל אני עבר כתבתי"_s, u"פעל אני עתיד אכתוב"_s, u"פעל הוא הווה כותב"_s,
+                       u"נפעל הוא עבר נכתב"_s, u"הפעיל הם עתיד יכתיבו"_s};
+    QTest::newRow("pi'el present, masculine plural")
+        << u"מדברים"_s << u"DBR.json"_s << u"פיעל"_s
+        << QStringList{u"הופעל"_s, u"הפעיל"_s, u"נפעל"_s, u"פועל"_s, u"פיעל"_s}
+        << QStringList{u"פיעל הם הווה מדברים"_s, u"פיעל אנחנו עבר דיברנו"_s, u"פועל הוא עבר דובר"_s};
+    // Also the pi'el present of דיבר, but the verb מדבר comes first by lemma.
+    QTest::newRow("form of two verbs, first by lemma")
+        << u"מדברת"_s << u"MDBR.json"_s << u"פיעל"_s << QStringList{u"פיעל"_s}
+        << QStringList{u"פיעל אתה עבר מדברת"_s, u"פיעל הוא הווה ממדבר"_s};
+    QTest::newRow("hif'il past, first person singular")
+        << u"הזמנתי"_s << u"ZMN.json"_s << u"הפעיל"_s
+        << QStringList{u"הופעל"_s, u"הפעיל"_s, u"התפעל"_s, u"פועל"_s, u"פיעל"_s}
+        << QStringList{u"הפעיל אני עבר הזמנתי"_s, u"הפעיל הוא הווה מזמין"_s, u"הופעל הם הווה מוזמנים"_s};
+    QTest::newRow("hitpael past, she") << u"התלבשה"_s << u"LBW.json"_s << u"התפעל"_s
+                                       << QStringList{u"הופעל"_s, u"הפעיל"_s, u"התפעל"_s, u"נפעל"_s, u"פעל"_s}
+                                       << QStringList{u"התפעל היא עבר התלבשה"_s, u"פעל הוא עתיד ילבש"_s};
+    QTest::newRow("nif'al present, masculine plural")
+        << u"נכנסים"_s << u"KNS.json"_s << u"נפעל"_s
+        << QStringList{u"הופעל"_s, u"הפעיל"_s, u"התפעל"_s, u"נפעל"_s, u"פועל"_s, u"פיעל"_s, u"פעל"_s}
+        << QStringList{u"נפעל הם הווה נכנסים"_s, u"נפעל הם עבר נכנסו"_s, u"הפעיל הוא עבר הכניס"_s};
+    // תאבד stands in the future of the pi'el and of the qal; the pi'el comes
+    // first in the visiting order (התפעל, פיעל, פעל) and is credited.
+    QTest::newRow("form of two binyanim, first in visiting order")
+        << u"תאבד"_s << u"ABD.json"_s << u"פיעל"_s << QStringList{u"התפעל"_s, u"פיעל"_s, u"פעל"_s}
+        << QStringList{u"פיעל אתה עתיד תאבד"_s, u"פעל אתה עתיד תאבד"_s, u"פעל היא עתיד תאבד"_s,
+                       u"התפעל אתה עתיד תתאבד"_s};
+    QTest::newRow("defective qal: no present")
+        << u"היינו"_s << u"EYE.json"_s << u"פעל"_s << QStringList{u"נפעל"_s, u"פעל"_s}
+        << QStringList{u"פעל אנחנו עבר היינו"_s, u"פעל הוא הווה "_s, u"פעל הוא עתיד יהיה"_s,
+                       u"נפעל היא עבר נהייתה"_s, u"נפעל היא עתיד "_s};
+    QTest::newRow("defective nif'al: only a future")
+        << u"יינזר"_s << u"NZR.json"_s << u"נפעל"_s << QStringList{u"התפעל"_s, u"נפעל"_s}
+        << QStringList{u"נפעל הוא עתיד יינזר"_s, u"נפעל הוא עבר "_s, u"נפעל הוא הווה "_s,
+                       u"התפעל הוא עבר התנזר"_s};
+}
+
+void tst_LexiconWindow::lookUp()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, fileName);
+    QFETCH(QString, credited);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, cells);
+
+    const Verb verb = loadVerbFromJson(verbsDir + u'/' + fileName);
+    QVERIFY(verb.binyanim.contains(credited));
+    for (auto it = verb.binyanim.constBegin(); it != verb.binyanim.constEnd() && it.key() != credited; ++it) {
+        const Hatya &hatya = it.value().hatya;
+        for (const FormMap *forms : {&hatya.present, &hatya.past, &hatya.future})
+            QVERIFY2(!forms->values().contains(form), "an earlier binyan holds the form");
+    }
+
+    generate(form);
+
+    QCOMPARE(resultEdit->toPlainText(), u"Translation: "_s + verb.binyanim.value(credited).translation);
+    QCOMPARE(table->rowCount(), int(titles.size()) * 12);
+    QStringList shownTitles;
+    for (int row = 0; row < table->rowCount(); row += 12)
+        shownTitles.append(cellText(table, row, 0));
+    QStringList expectedTitles;
+    for (const QString &title : std::as_const(titles))
+        expectedTitles.append(u"=== "_s + title + u" ==="_s);
+    QCOMPARE(shownTitles, expectedTitles);
+
+    for (const QString &cell : std::as_const(cells)) {
+        const QStringList parts = cell.split(u' ');
+        const int block = int(titles.indexOf(parts.at(0)));
+        const int row = block * 12 + 1 + int(persons.indexOf(parts.at(1)));
+        QVERIFY2(block >= 0 && row > block * 12, qPrintable(cell));
+        QCOMPARE(cellText(table, row, 0), parts.at(1));
+        QCOMPARE(cellText(table, row, int(columns.indexOf(parts.at(2)))), parts.at(3));
+    }
+}
+
+void tst_LexiconWindow::notFound_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("object suffix") << u"איבדתיו"_s;
+    QTest::newRow("construct present") << u"מאבדי"_s;
+    QTest::newRow("infinitive") << u"לכתוב"_s;
+    QTest::newRow("imperative, feminine plural") << u"אבדנה"_s;
+}
+
+void tst_LexiconWindow::notFound()
+{
+    QFETCH(QString, form);
+    generate(u"איבדתי"_s);
+    QCOMPARE(cellText(table, 0, 0), u"=== התפעל ==="_s);
+
+    generate(form);
+
+    QCOMPARE(resultEdit->toPlainText(), u"פועל לא נמצא."_s);
+    QCOMPARE(table->rowCount(), 36); // the table of אבד stays
+    QCOMPARE(cellText(table, 12 + 1, 1), u"איבדתי"_s);
+}
+
+QTEST_MAIN(tst_LexiconWindow)
+#include "tst_lexiconwindow.moc"

@@ -1,0 +1,119 @@
+// Turns the output of hspell's verb generator (woo -d, run on a copy of
+// woo.dat whose verb lines are marked, see regenerate.sh) into verb files.
+//
+// The generator prints, for each verb line of woo.dat, one paradigm per binyan
+// in a fixed order, each closed by a "-----" line; every form comes with its
+// description ("איבדתי פ,עבר,אני"). The marks tell which verb line a paradigm
+// belongs to, so that its root and binyanim are known. lexicon/README.md
+// states the rules applied here.
+
+#ifndef LEXICON_H
+#define LEXICON_H
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Prefix of the comment line that regenerate.sh writes before each verb line
+// of woo.dat: "#*@ <line number>\t<the line>". woo copies "#*" lines through.
+inline constexpr char verbLineMark[] = "#*@ ";
+
+// The seven binyan names in their traditional order, which is also the order
+// in which a verb file lists its binyanim and picks its lemma.
+const QStringList &binyanNames();
+// Present-tense keys, then person keys, in the order the verb files use.
+const QStringList &presentKeys();
+const QStringList &personKeys();
+
+enum Tense { Present, Past, Future };
+inline constexpr int tenseCount = 3;
+// "הווה", "עבר", "עתיד".
+QString tenseKey(Tense tense);
+// The keys a complete tense holds: presentKeys() or personKeys().
+const QStringList &tenseKeys(Tense tense);
+
+struct LexiconTense
+{
+    QStringList forms;  // empty when the binyan lacks the tense, else one per key
+    int sourceLine = 0; // the woo.dat line the forms came from
+};
+
+struct LexiconBinyan
+{
+    QString name;
+    QString translation;
+    LexiconTense tenses[tenseCount];
+
+    bool has(Tense tense) const
+    {
+        return !tenses[tense].forms.isEmpty();
+    }
+    QString form(Tense tense, const QString &key) const;
+};
+
+struct LexiconVerb
+{
+    QString lemma;
+    QStringList root;              // one letter per entry, the last in its final form
+    QString fileName;              // e.g. "ABD.json"
+    QList<int> lines;              // the woo.dat lines filed under this root
+    QList<LexiconBinyan> binyanim; // in the order of binyanNames()
+};
+
+// A verb line of woo.dat to file under another root, or to leave out.
+struct Refiling
+{
+    QString line;       // the line as in woo.dat, without its comment
+    QString targetRoot; // empty: leave the line out
+    QString reason;
+};
+
+struct LexiconFigures
+{
+    int verbs = 0; // files
+    int roots = 0; // different root letters
+    int binyanim = 0;
+    int forms = 0;
+    int glossed = 0;
+    int alternativesDropped = 0; // second spellings for a slot
+    int tensesDropped = 0;       // a tense already given by an earlier line
+    int linesWithoutVerb = 0;    // verb lines that yield no binyan at all
+};
+
+struct Lexicon
+{
+    QList<LexiconVerb> verbs; // ordered by file name
+    LexiconFigures figures;
+};
+
+// ISO-8859-8 as far as the generator and hspell use it: ASCII and the
+// Hebrew letters. Other bytes or characters give an error.
+QString decodeHebrew8(const QByteArray &bytes, QString *error);
+QByteArray encodeHebrew8(const QString &text, QString *error);
+
+// The root letters of a woo.dat word: its own marks for a consonantal vav
+// (w) and yod (y) read as letters, hyphens dropped, a letter and its geresh
+// one entry, and every letter in its ordinary (non-final) form.
+QStringList rootLettersOfWord(const QString &word, QString *error);
+// The same letters with the last one in its final form, as "שורש" holds them.
+QStringList withFinalLetter(QStringList letters);
+// The file name of a root: one ASCII code per letter (see lexicon/README.md);
+// the second and later verbs of the same root letters add "-2", "-3", ...
+QString fileNameOfRoot(const QStringList &letters, int variant = 1);
+
+// Reads a refiling table: "<woo.dat line>\t<root or ->\t<reason>" lines.
+QList<Refiling> parseRefilings(const QString &text, QStringList *errors);
+
+// Builds the library from the generator's output. Every problem is appended
+// to errors; the result is only meaningful when errors stays empty.
+Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refilings, QStringList *errors);
+
+// Merges "<binyan>\t<past הוא form>\t<gloss>" lines into the translations. A
+// fourth field, the root as "שורש" spells it, picks one of two homographs.
+void applyGlosses(Lexicon &lexicon, const QString &glossTable, QStringList *errors);
+
+// The verb file, byte for byte as the sample files are laid out.
+QByteArray verbFileJson(const LexiconVerb &verb);
+
+#endif // LEXICON_H

@@ -1,0 +1,118 @@
+// makelexicon GENERATOR_OUTPUT REFILINGS GLOSSES FOLDER: writes one verb file
+// per root into FOLDER, replacing the verb files there. Writes nothing and
+// exits with 1 when any input problem, lemma clash or unusable gloss is found.
+#include "lexicon.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTextStream>
+
+namespace {
+
+bool readFile(const QString &path, QByteArray *bytes, QStringList *errors)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        errors->append(QStringLiteral("cannot read %1").arg(path));
+        return false;
+    }
+    *bytes = file.readAll();
+    return true;
+}
+
+QString readUtf8(const QString &path, QStringList *errors)
+{
+    QByteArray bytes;
+    if (!readFile(path, &bytes, errors))
+        return {};
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        errors->append(QStringLiteral("%1 is not UTF-8").arg(path));
+    return text;
+}
+
+void prefixAll(QStringList *lines, qsizetype from, const QString &prefix)
+{
+    for (qsizetype i = from; i < lines->size(); ++i)
+        (*lines)[i].prepend(prefix);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments();
+    if (args.size() != 5) {
+        err << "usage: makelexicon GENERATOR_OUTPUT REFILINGS GLOSSES FOLDER\n";
+        return 2;
+    }
+    const QString &outputPath = args.at(1);
+    const QString &refilingPath = args.at(2);
+    const QString &glossPath = args.at(3);
+    QDir folder(args.at(4));
+
+    QStringList errors;
+    QByteArray outputBytes;
+    QString output;
+    if (readFile(outputPath, &outputBytes, &errors)) {
+        QString error;
+        output = decodeHebrew8(outputBytes, &error);
+        if (!error.isEmpty())
+            errors.append(outputPath + QStringLiteral(": ") + error);
+    }
+    const QString refilingText = readUtf8(refilingPath, &errors);
+    const QString glossText = readUtf8(glossPath, &errors);
+    Lexicon lexicon;
+    if (errors.isEmpty()) {
+        qsizetype from = errors.size();
+        const QList<Refiling> refilings = parseRefilings(refilingText, &errors);
+        prefixAll(&errors, from, refilingPath + QStringLiteral(": "));
+        lexicon = buildLexicon(output, refilings, &errors);
+        from = errors.size();
+        applyGlosses(lexicon, glossText, &errors);
+        prefixAll(&errors, from, glossPath + QStringLiteral(": "));
+    }
+    if (!errors.isEmpty()) {
+        for (const QString &error : std::as_const(errors))
+            err << "makelexicon: " << error << '\n';
+        err << "makelexicon: " << errors.size() << " problems; nothing written\n";
+        return 1;
+    }
+
+    if (!QDir().mkpath(folder.path())) {
+        err << "makelexicon: cannot create " << folder.path() << '\n';
+        return 1;
+    }
+    // Roots may disappear from one version of the lexicon to the next.
+    for (const QString &name : folder.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        if (!folder.remove(name)) {
+            err << "makelexicon: cannot remove " << folder.filePath(name) << '\n';
+            return 1;
+        }
+    }
+    for (const LexiconVerb &verb : std::as_const(lexicon.verbs)) {
+        QFile file(folder.filePath(verb.fileName));
+        const QByteArray json = verbFileJson(verb);
+        if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size()) {
+            err << "makelexicon: cannot write " << file.fileName() << '\n';
+            return 1;
+        }
+    }
+
+    const LexiconFigures &figures = lexicon.figures;
+    QTextStream out(stdout);
+    out << "verbs: " << figures.verbs << '\n'
+        << "roots: " << figures.roots << '\n'
+        << "binyanim: " << figures.binyanim << '\n'
+        << "forms: " << figures.forms << '\n'
+        << "glossed binyanim: " << figures.glossed << '\n'
+        << "second spellings left out: " << figures.alternativesDropped << '\n'
+        << "tenses already given by an earlier line, left out: " << figures.tensesDropped << '\n'
+        << "verb lines without a binyan: " << figures.linesWithoutVerb << '\n';
+    return 0;
+}
