@@ -94,46 +94,51 @@ void tst_LexiconWindow::lookUp_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("fileName"); // the verb expected in the table
     QTest::addColumn<QString>("credited"); // the binyan whose translation is shown
+    QTest::addColumn<QString>("result");
     QTest::addColumn<QStringList>("titles");
     // "binyan person tense form": cells of the table that must show the form.
     QTest::addColumn<QStringList>("cells");
 
     QTest::newRow("qal past, verb in all seven binyanim")
-        << u"כתבתי"_s << u"KTB.json"_s << u"פעל"_s
+        << u"כתבתי"_s << u"KTB.json"_s << u"פעל"_s << u"Translation: To write"_s
         << QStringList{u"הופעל"_s, u"הפעיל"_s, u"התפעל"_s, u"נפעל"_s, u"פועל"_s, u"פיעל"_s, u"פעל"_s}
         << QStringList{u"פעל אני עבר כתבתי"_s, u"פעל אני עתיד אכתוב"_s, u"פעל הוא הווה כותב"_s,
                        u"נפעל הוא עבר נכתב"_s, u"הפעיל הם עתיד יכתיבו"_s};
     QTest::newRow("pi'el present, masculine plural")
-        << u"מדברים"_s << u"DBR.json"_s << u"פיעל"_s
+        << u"מדברים"_s << u"DBR.json"_s << u"פיעל"_s << u"Translation: To speak, talk"_s
         << QStringList{u"הופעל"_s, u"הפעיל"_s, u"נפעל"_s, u"פועל"_s, u"פיעל"_s}
         << QStringList{u"פיעל הם הווה מדברים"_s, u"פיעל אנחנו עבר דיברנו"_s, u"פועל הוא עבר דובר"_s};
     // Also the pi'el present of דיבר, but the verb מדבר comes first by lemma.
     QTest::newRow("form of two verbs, first by lemma")
-        << u"מדברת"_s << u"MDBR.json"_s << u"פיעל"_s << QStringList{u"פיעל"_s}
+        << u"מדברת"_s << u"MDBR.json"_s << u"פיעל"_s << u"Translation: "_s << QStringList{u"פיעל"_s}
         << QStringList{u"פיעל אתה עבר מדברת"_s, u"פיעל הוא הווה ממדבר"_s};
     QTest::newRow("hif'il past, first person singular")
-        << u"הזמנתי"_s << u"ZMN.json"_s << u"הפעיל"_s
+        << u"הזמנתי"_s << u"ZMN.json"_s << u"הפעיל"_s << u"Translation: To invite, order"_s
         << QStringList{u"הופעל"_s, u"הפעיל"_s, u"התפעל"_s, u"פועל"_s, u"פיעל"_s}
         << QStringList{u"הפעיל אני עבר הזמנתי"_s, u"הפעיל הוא הווה מזמין"_s, u"הופעל הם הווה מוזמנים"_s};
-    QTest::newRow("hitpael past, she") << u"התלבשה"_s << u"LBW.json"_s << u"התפעל"_s
-                                       << QStringList{u"הופעל"_s, u"הפעיל"_s, u"התפעל"_s, u"נפעל"_s, u"פעל"_s}
-                                       << QStringList{u"התפעל היא עבר התלבשה"_s, u"פעל הוא עתיד ילבש"_s};
+    QTest::newRow("hitpael past, she")
+        << u"התלבשה"_s << u"LBW.json"_s << u"התפעל"_s << u"Translation: To dress oneself, get dressed"_s
+        << QStringList{u"הופעל"_s, u"הפעיל"_s, u"התפעל"_s, u"נפעל"_s, u"פעל"_s}
+        << QStringList{u"התפעל היא עבר התלבשה"_s, u"פעל הוא עתיד ילבש"_s};
     QTest::newRow("nif'al present, masculine plural")
-        << u"נכנסים"_s << u"KNS.json"_s << u"נפעל"_s
+        << u"נכנסים"_s << u"KNS.json"_s << u"נפעל"_s << u"Translation: To enter, come in"_s
         << QStringList{u"הופעל"_s, u"הפעיל"_s, u"התפעל"_s, u"נפעל"_s, u"פועל"_s, u"פיעל"_s, u"פעל"_s}
         << QStringList{u"נפעל הם הווה נכנסים"_s, u"נפעל הם עבר נכנסו"_s, u"הפעיל הוא עבר הכניס"_s};
     // תאבד stands in the future of the pi'el and of the qal; the pi'el comes
     // first in the visiting order (התפעל, פיעל, פעל) and is credited.
     QTest::newRow("form of two binyanim, first in visiting order")
-        << u"תאבד"_s << u"ABD.json"_s << u"פיעל"_s << QStringList{u"התפעל"_s, u"פיעל"_s, u"פעל"_s}
+        << u"תאבד"_s << u"ABD.json"_s << u"פיעל"_s << u"Translation: To lose"_s
+        << QStringList{u"התפעל"_s, u"פיעל"_s, u"פעל"_s}
         << QStringList{u"פיעל אתה עתיד תאבד"_s, u"פעל אתה עתיד תאבד"_s, u"פעל היא עתיד תאבד"_s,
                        u"התפעל אתה עתיד תתאבד"_s};
     QTest::newRow("defective qal: no present")
-        << u"היינו"_s << u"EYE.json"_s << u"פעל"_s << QStringList{u"נפעל"_s, u"פעל"_s}
+        << u"היינו"_s << u"EYE.json"_s << u"פעל"_s << u"Translation: To be"_s
+        << QStringList{u"נפעל"_s, u"פעל"_s}
         << QStringList{u"פעל אנחנו עבר היינו"_s, u"פעל הוא הווה "_s, u"פעל הוא עתיד יהיה"_s,
                        u"נפעל היא עבר נהייתה"_s, u"נפעל היא עתיד "_s};
     QTest::newRow("defective nif'al: only a future")
-        << u"יינזר"_s << u"NZR.json"_s << u"נפעל"_s << QStringList{u"התפעל"_s, u"נפעל"_s}
+        << u"יינזר"_s << u"NZR.json"_s << u"נפעל"_s << u"Translation: "_s
+        << QStringList{u"התפעל"_s, u"נפעל"_s}
         << QStringList{u"נפעל הוא עתיד יינזר"_s, u"נפעל הוא עבר "_s, u"נפעל הוא הווה "_s,
                        u"התפעל הוא עבר התנזר"_s};
 }
@@ -143,6 +148,7 @@ void tst_LexiconWindow::lookUp()
     QFETCH(QString, form);
     QFETCH(QString, fileName);
     QFETCH(QString, credited);
+    QFETCH(QString, result);
     QFETCH(QStringList, titles);
     QFETCH(QStringList, cells);
 
@@ -156,7 +162,7 @@ void tst_LexiconWindow::lookUp()
 
     generate(form);
 
-    QCOMPARE(resultEdit->toPlainText(), u"Translation: "_s + verb.binyanim.value(credited).translation);
+    QCOMPARE(resultEdit->toPlainText(), result);
     QCOMPARE(table->rowCount(), int(titles.size()) * 12);
     QStringList shownTitles;
     for (int row = 0; row < table->rowCount(); row += 12)
