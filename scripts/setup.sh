@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ qt6-base-dev # the build
+    libbenchmark-dev valgrind # the benchmark and its profiling
     xvfb xdotool x11-xkb-utils imagemagick fonts-dejavu-core # the screenshot check
 )
 
