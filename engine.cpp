@@ -79,11 +79,16 @@ Verb verbFromFileBytes(const QByteArray &fileBytes, const QString &filePath)
 Verb loadVerbFromJson(const QString &filePath)
 {
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         QMessageLogger().warning() << "Cannot open file:" << filePath;
         return {};
     }
-    return verbFromFileBytes(file.readAll(), filePath);
+    // Text mode drops every CR as it reads, at the price of a pass over every
+    // file; dropping them here costs nothing for the usual file without any.
+    QByteArray bytes = file.readAll();
+    if (bytes.contains('\r'))
+        bytes.removeIf([](char c) { return c == '\r'; });
+    return verbFromFileBytes(bytes, filePath);
 }
 
 VerbMap loadAllVerbs(const QString &folderPath)
