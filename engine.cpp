@@ -60,11 +60,17 @@ Verb verbFromFileBytes(const QByteArray &fileBytes, const QString &filePath)
 {
     // The JSON parser rejects invalid UTF-8, while a verb file is read as text:
     // decoding first turns each bad sequence into U+FFFD and drops a leading BOM.
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(fileBytes);
+    // For valid UTF-8 without a BOM that round trip gives back the very same
+    // bytes, so it is only made when it can change something.
+    QByteArray utf8 = fileBytes;
+    if (fileBytes.startsWith("\xEF\xBB\xBF") || !fileBytes.isValidUtf8()) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder.decode(fileBytes);
+        utf8 = text.toUtf8();
+    }
 
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
     if (error.error != QJsonParseError::NoError) {
         QMessageLogger().warning() << "JSON parse error in" << filePath << ":" << error.errorString();
         return {};
