@@ -27,16 +27,12 @@ Binyan binyanFromJson(const QJsonObject &object)
 {
     Binyan binyan;
     binyan.translation = object.value(u"תרגום").toString();
+    // Object keys are unique, so looking the three tenses up reads the same
+    // members as a walk would, without turning every key into a string.
     const QJsonObject conjugation = object.value(u"הטיה").toObject();
-    for (auto it = conjugation.constBegin(); it != conjugation.constEnd(); ++it) {
-        const FormMap forms = formsFromJson(it.value().toObject());
-        if (it.key() == u"הווה")
-            binyan.hatya.present = forms;
-        else if (it.key() == u"עבר")
-            binyan.hatya.past = forms;
-        else if (it.key() == u"עתיד")
-            binyan.hatya.future = forms;
-    }
+    binyan.hatya.present = formsFromJson(conjugation.value(u"הווה").toObject());
+    binyan.hatya.past = formsFromJson(conjugation.value(u"עבר").toObject());
+    binyan.hatya.future = formsFromJson(conjugation.value(u"עתיד").toObject());
     return binyan;
 }
 
