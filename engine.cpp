@@ -15,11 +15,28 @@ const char verbFolderPath[] = VERB_FOLDER_PATH;
 
 namespace {
 
+// The person and present-tense keys stand in every form map: one shared copy
+// of each saves an allocation per form that would live as long as the map.
+QString sharedKey(const QString &key)
+{
+    static const QString vocabulary[] = {
+        QStringLiteral("אני"),  QStringLiteral("אתה"),  QStringLiteral("את"),    QStringLiteral("הוא"),
+        QStringLiteral("היא"),  QStringLiteral("אנחנו"), QStringLiteral("אתם"),  QStringLiteral("אתן"),
+        QStringLiteral("הם"),   QStringLiteral("הן"),    QStringLiteral("יחיד"), QStringLiteral("יחידה"),
+        QStringLiteral("רבים"), QStringLiteral("רבות"),
+    };
+    for (const QString &word : vocabulary) {
+        if (word == key)
+            return word;
+    }
+    return key;
+}
+
 FormMap formsFromJson(const QJsonObject &tense)
 {
     FormMap forms;
     for (auto it = tense.constBegin(); it != tense.constEnd(); ++it)
-        forms.insert(it.key(), it.value().toString());
+        forms.insert(sharedKey(it.key()), it.value().toString());
     return forms;
 }
 
