@@ -286,8 +286,8 @@ void showVerb(benchmark::State &state, const Library *library)
     }
 }
 
-// Keeps the per-iteration real time of each benchmark (the median when
-// repeated) for the summary table.
+// Keeps the per-iteration real time of each benchmark (the fastest
+// repetition when repeated) for the summary table.
 class SummaryReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -299,8 +299,8 @@ public:
                 continue;
             }
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (single || median)
+            const bool min = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
+            if (single || min)
                 milliseconds[run.run_name.function_name] =
                     run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond)
                     / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -319,6 +319,21 @@ public:
 private:
     std::map<std::string, double> milliseconds;
 };
+
+// On a shared machine the fastest repetition is the one least disturbed.
+double fastest(const std::vector<double> &times)
+{
+    return *std::min_element(times.cbegin(), times.cend());
+}
+
+template <class... Args>
+void add(const std::string &name, Args &&...args)
+{
+    benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->ComputeStatistics("min", fastest);
+}
 
 std::string nameOf(const char *what, int count)
 {
@@ -370,26 +385,12 @@ int main(int argc, char *argv[])
             return 1;
         }
         const Library *data = library.get();
-        using benchmark::kMillisecond;
-        benchmark::RegisterBenchmark(nameOf("bare", count).c_str(), bareFiles, data)
-            ->Unit(kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark(nameOf("loadAllVerbs", count).c_str(), loader, data)
-            ->Unit(kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark(nameOf("flatScan", count).c_str(), flatScan, data)
-            ->Unit(kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark(nameOf("clickMiss", count).c_str(), click, data, data->missQuery, false)
-            ->Unit(kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark(nameOf("clickLastVerb", count).c_str(), click, data, data->lastVerbQuery,
-                                     true)
-            ->Unit(kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark(nameOf("showVerb7", count).c_str(), showVerb, data)
-            ->Unit(kMillisecond)
-            ->UseRealTime();
+        add(nameOf("bare", count), bareFiles, data);
+        add(nameOf("loadAllVerbs", count), loader, data);
+        add(nameOf("flatScan", count), flatScan, data);
+        add(nameOf("clickMiss", count), click, data, data->missQuery, false);
+        add(nameOf("clickLastVerb", count), click, data, data->lastVerbQuery, true);
+        add(nameOf("showVerb7", count), showVerb, data);
         libraries.push_back(std::move(library));
     }
 
