@@ -26,7 +26,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <vector>
@@ -195,8 +194,8 @@ bool prepare(Library &library)
         }
     }
 
-    // A miss of the commonest form length, so that most comparisons get past
-    // the length check.
+    // A miss of the commonest form length: the most comparisons that get past
+    // the length check and read characters.
     std::map<qsizetype, int> lengths;
     for (const QString &form : std::as_const(library.flatForms))
         ++lengths[form.size()];
