@@ -11,5 +11,5 @@ cmake --build build/bench --target verbbench
 echo "Machine: $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 # Repetitions in random order, so that a disturbance of the shared machine
 # hits no one measurement as a whole; the table takes the fastest repetition.
-QT_QPA_PLATFORM=offscreen exec build/bench/bench/verbbench --benchmark_repetitions=5 \
+QT_QPA_PLATFORM=offscreen exec build/bench/bench/verbbench --benchmark_repetitions=15 --benchmark_min_time=0.2 \
     --benchmark_enable_random_interleaving=true "$@"
