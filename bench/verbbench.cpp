@@ -261,8 +261,10 @@ void loader(benchmark::State &state, const Library *library)
 void flatScan(benchmark::State &state, const Library *library)
 {
     const QList<QString> &forms = library->flatForms;
+    const QStringView query = library->missQuery;
     for (auto _ : state) {
-        const bool found = std::find(forms.cbegin(), forms.cend(), library->missQuery) != forms.cend();
+        const bool found =
+            std::any_of(forms.cbegin(), forms.cend(), [query](const QString &form) { return form == query; });
         benchmark::DoNotOptimize(found);
     }
 }
