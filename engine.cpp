@@ -15,11 +15,28 @@ const char verbFolderPath[] = VERB_FOLDER_PATH;
 
 namespace {
 
+// The person and present-tense keys stand in every form map: one shared copy
+// of each saves an allocation per form that would live as long as the map.
+QString sharedKey(const QString &key)
+{
+    static const QString vocabulary[] = {
+        QStringLiteral("אני"),  QStringLiteral("אתה"),  QStringLiteral("את"),    QStringLiteral("הוא"),
+        QStringLiteral("היא"),  QStringLiteral("אנחנו"), QStringLiteral("אתם"),  QStringLiteral("אתן"),
+        QStringLiteral("הם"),   QStringLiteral("הן"),    QStringLiteral("יחיד"), QStringLiteral("יחידה"),
+        QStringLiteral("רבים"), QStringLiteral("רבות"),
+    };
+    for (const QString &word : vocabulary) {
+        if (word == key)
+            return word;
+    }
+    return key;
+}
+
 FormMap formsFromJson(const QJsonObject &tense)
 {
     FormMap forms;
     for (auto it = tense.constBegin(); it != tense.constEnd(); ++it)
-        forms.insert(it.key(), it.value().toString());
+        forms.insert(sharedKey(it.key()), it.value().toString());
     return forms;
 }
 
@@ -27,16 +44,12 @@ Binyan binyanFromJson(const QJsonObject &object)
 {
     Binyan binyan;
     binyan.translation = object.value(u"תרגום").toString();
+    // Object keys are unique, so looking the three tenses up reads the same
+    // members as a walk would, without turning every key into a string.
     const QJsonObject conjugation = object.value(u"הטיה").toObject();
-    for (auto it = conjugation.constBegin(); it != conjugation.constEnd(); ++it) {
-        const FormMap forms = formsFromJson(it.value().toObject());
-        if (it.key() == u"הווה")
-            binyan.hatya.present = forms;
-        else if (it.key() == u"עבר")
-            binyan.hatya.past = forms;
-        else if (it.key() == u"עתיד")
-            binyan.hatya.future = forms;
-    }
+    binyan.hatya.present = formsFromJson(conjugation.value(u"הווה").toObject());
+    binyan.hatya.past = formsFromJson(conjugation.value(u"עבר").toObject());
+    binyan.hatya.future = formsFromJson(conjugation.value(u"עתיד").toObject());
     return binyan;
 }
 
@@ -60,11 +73,17 @@ Verb verbFromFileBytes(const QByteArray &fileBytes, const QString &filePath)
 {
     // The JSON parser rejects invalid UTF-8, while a verb file is read as text:
     // decoding first turns each bad sequence into U+FFFD and drops a leading BOM.
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(fileBytes);
+    // For valid UTF-8 without a BOM that round trip gives back the very same
+    // bytes, so it is only made when it can change something.
+    QByteArray utf8 = fileBytes;
+    if (fileBytes.startsWith("\xEF\xBB\xBF") || !fileBytes.isValidUtf8()) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder.decode(fileBytes);
+        utf8 = text.toUtf8();
+    }
 
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
     if (error.error != QJsonParseError::NoError) {
         QMessageLogger().warning() << "JSON parse error in" << filePath << ":" << error.errorString();
         return {};
@@ -79,11 +98,16 @@ Verb verbFromFileBytes(const QByteArray &fileBytes, const QString &filePath)
 Verb loadVerbFromJson(const QString &filePath)
 {
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         QMessageLogger().warning() << "Cannot open file:" << filePath;
         return {};
     }
-    return verbFromFileBytes(file.readAll(), filePath);
+    // Text mode drops every CR as it reads, at the price of a pass over every
+    // file; dropping them here costs nothing for the usual file without any.
+    QByteArray bytes = file.readAll();
+    if (bytes.contains('\r'))
+        bytes.removeIf([](char c) { return c == '\r'; });
+    return verbFromFileBytes(bytes, filePath);
 }
 
 VerbMap loadAllVerbs(const QString &folderPath)

@@ -49,9 +49,11 @@ const PersonRow personRows[] = {
     {u"אנחנו", nullptr}, {u"אתם", nullptr}, {u"אתן", nullptr}, {u"הם", u"רבים"},  {u"הן", u"רבות"},
 };
 
-bool holdsForm(const FormMap &forms, const QString &form)
+// QStringView's equality tests the characters for equality only; QString's
+// goes through the general three-way comparison.
+bool holdsForm(const FormMap &forms, QStringView form)
 {
-    return std::find(forms.cbegin(), forms.cend(), form) != forms.cend();
+    return std::any_of(forms.cbegin(), forms.cend(), [form](const QString &value) { return value == form; });
 }
 
 } // namespace

@@ -8,6 +8,7 @@ packages=(
     xvfb xdotool x11-xkb-utils imagemagick python3-xlib fonts-dejavu-core # the screenshot check
     hspell desktop-file-utils # the verb library's check, the install check
     dpkg-dev perl # tools/lexicon/regenerate.sh: apt-get source, hspell's generator
+    libbenchmark-dev valgrind # the benchmark and its profiling
 )
 
 missing=()

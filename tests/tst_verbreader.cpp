@@ -127,6 +127,11 @@ void tst_VerbReader::lenientConversion_data()
         << "lemma=אבד\nroot=\nפעל: \n  present \n  past \n  future ";
     QTest::newRow("keys are not trimmed")
         << QByteArray(R"({" פעל": "אבד", "בניינים ": {"פעל": {}}})") << "lemma=\nroot=";
+    QTest::newRow("person key with a blank beside the plain one")
+        << QByteArray(R"({"פעל": "אבד", "בניינים": {"פעל": {"הטיה": {"עבר": {"הוא ": "א", "הוא": "ב", "הואה": "ג"}}}}})")
+        << "lemma=אבד\nroot=\nפעל: \n  present \n  past הוא=ב,הוא =א,הואה=ג\n  future ";
+    QTest::newRow("carriage return inside a value")
+        << QByteArray("{\"פעל\": \"א\rב\r\", \"שורש\": [\"\r\"]}") << "lemma=אב\nroot=";
 }
 
 void tst_VerbReader::lenientConversion()
