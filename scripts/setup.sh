@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ qt6-base-dev # the build
+    clang libclang-rt-14-dev # the fuzzer
     xvfb xdotool x11-xkb-utils imagemagick fonts-dejavu-core # the screenshot check
 )
 
