@@ -14,8 +14,7 @@ namespace {
 // Almost every input is rejected with a warning; printing them all would be
 // most of the campaign's time.
 void discardMessage(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
+{}
 
 } // namespace
 
