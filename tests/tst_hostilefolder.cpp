@@ -335,16 +335,24 @@ void tst_HostileFolder::tenThousandFiles()
 
     VerbMap verbs;
     QStringList lines;
-    qint64 elapsed = 0;
+    QElapsedTimer timer;
+    qint64 loading = 0;
     {
         MessageLog log;
-        QElapsedTimer timer;
         timer.start();
         verbs = loadAllVerbs(dir.path());
-        elapsed = timer.elapsed();
+        loading = timer.elapsed();
         lines = log.lines;
     }
-    qInfo("%d files loaded in %lld ms", count, elapsed);
+    // The linear part of the work alone: every file read and converted once.
+    timer.restart();
+    for (int index = 0; index < count; ++index) {
+        QFile file(dir.filePath(syntheticFileName(index)));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QVERIFY(!verbFromFileBytes(file.readAll(), file.fileName()).lemma.isEmpty());
+    }
+    const qint64 reading = timer.elapsed();
+    qInfo("%d files loaded in %lld ms; reading them alone took %lld ms", count, loading, reading);
 
     QCOMPARE(verbs.size(), count);
     QCOMPARE(lines.size(), count);
@@ -358,9 +366,10 @@ void tst_HostileFolder::tenThousandFiles()
         const Verb alone = verbFromFileBytes(syntheticVerbJson(index), QString());
         QCOMPARE(describe(mapOf({verbs.value(syntheticLemma(index))})), describe(mapOf({alone})));
     }
-    // About a second in a debug build and a few under the sanitizers; work
-    // growing with the square of the folder would take minutes.
-    QVERIFY2(elapsed < 60000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    // Listing, logging and the map add little to the reading; anything that
+    // grows with the square of the folder would dwarf it at this size.
+    QVERIFY2(loading < 4 * reading + 2000,
+             qPrintable(QStringLiteral("loading %1 ms, reading %2 ms").arg(loading).arg(reading)));
 }
 
 void tst_HostileFolder::specialEntry_data()
