@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -121,7 +122,14 @@ VerbMap loadAllVerbs(const QString &folderPath)
     // QDir::NoSort keeps the folder's own default: by name, ignoring case.
     const QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::NoSort);
     for (const QString &name : names) {
-        const Verb verb = loadVerbFromJson(folder.filePath(name));
+        const QString path = folder.filePath(name);
+        // QDir::Files judges a symbolic link by the link, not by its target, so a
+        // link to a FIFO or a device passes although the FIFO or device itself
+        // would not; opening it would block, reading it might never end.
+        const QFileInfo entry(path);
+        if (entry.isSymLink() && !entry.isFile())
+            continue;
+        const Verb verb = loadVerbFromJson(path);
         if (verb.lemma.isEmpty())
             continue;
         verbs[verb.lemma] = verb;

@@ -9,6 +9,7 @@ packages=(
     hspell desktop-file-utils # the verb library's check, the install check
     dpkg-dev perl # tools/lexicon/regenerate.sh: apt-get source, hspell's generator
     libbenchmark-dev valgrind # the benchmark and its profiling
+    clang libclang-rt-14-dev # the fuzzer
 )
 
 missing=()

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Fuzzes the verb file reader: scripts/fuzz.sh SECONDS [WORKERS].
+# A clang build of its own in build/fuzz; inputs found go to build/fuzz/corpus
+# (the seeds in fuzz/corpus stay as they are), and a crash, leak, timeout or
+# slow input to build/fuzz/findings/. Exits non-zero on any finding.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:?usage: scripts/fuzz.sh SECONDS [WORKERS]}
+workers=${2:-1}
+bash scripts/setup.sh
+
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DBUILD_FUZZING=ON \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build build/fuzz --target verbfilefuzzer
+
+fuzz=$PWD/build/fuzz
+mkdir -p "$fuzz/corpus" "$fuzz/findings"
+options=(-max_total_time="$seconds" -timeout=10 -report_slow_units=1 -print_final_stats=1
+         -dict="$PWD/fuzz/verbfile.dict" -artifact_prefix="$fuzz/findings/")
+if ((workers > 1)); then
+    # Each worker logs to build/fuzz/fuzz-N.log.
+    options+=(-jobs="$workers" -workers="$workers")
+fi
+cd "$fuzz"
+exec fuzz/verbfilefuzzer "${options[@]}" corpus ../../fuzz/corpus

@@ -1,0 +1,519 @@
+// Verb folders as they come from outside: broken, huge, truncated and odd
+// files and entries. None may crash or hang the loader or cost a good file.
+#include "engine.h"
+#include "mainwindow.h"
+#include "syntheticverbs.h"
+#include "testsupport.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <thread>
+
+namespace {
+
+// One line per field, so that a failing comparison shows where two maps part.
+QString describe(const VerbMap &verbs)
+{
+    const auto forms = [](const FormMap &map) {
+        QStringList entries;
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+            entries.append(it.key() + u'=' + it.value());
+        return entries.join(u',');
+    };
+    QStringList lines;
+    for (auto verb = verbs.constBegin(); verb != verbs.constEnd(); ++verb) {
+        lines.append(
+            QStringLiteral("[%1] lemma=%2 root=%3").arg(verb.key(), verb->lemma, verb->root.join(u'|')));
+        for (auto it = verb->binyanim.constBegin(); it != verb->binyanim.constEnd(); ++it) {
+            lines.append(QStringLiteral("  ") + it.key() + QStringLiteral(": ") + it->translation);
+            lines.append(QStringLiteral("    present ") + forms(it->hatya.present));
+            lines.append(QStringLiteral("    past ") + forms(it->hatya.past));
+            lines.append(QStringLiteral("    future ") + forms(it->hatya.future));
+        }
+    }
+    return lines.join(u'\n');
+}
+
+Verb sampleVerb(const char *name)
+{
+    return loadVerbFromJson(sampleFilePath(name));
+}
+
+VerbMap mapOf(const QList<Verb> &verbs)
+{
+    VerbMap map;
+    for (const Verb &verb : verbs)
+        map.insert(verb.lemma, verb);
+    return map;
+}
+
+QString loadedLine(const QString &lemma, const QString &fileName)
+{
+    return debugLine(QStringLiteral("Loaded verb: \"%1\" from \"%2\"").arg(lemma, fileName));
+}
+
+// Runs the loader on a thread of its own, so that a hang fails the test
+// instead of stalling the whole run.
+VerbMap loadWithin(const QString &folder, int seconds)
+{
+    std::packaged_task<VerbMap()> task([folder] { return loadAllVerbs(folder); });
+    std::future<VerbMap> result = task.get_future();
+    std::thread(std::move(task)).detach();
+    if (result.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
+        std::fprintf(stderr, "FAIL: loading %s did not end within %d s\n", qPrintable(folder), seconds);
+        std::abort();
+    }
+    return result.get();
+}
+
+// Every entry below root, recursively: its kind, link target and content, and
+// its modification time, so that any write shows.
+QStringList snapshot(const QString &root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString modified = QString::number(info.lastModified().toMSecsSinceEpoch());
+        QString entry = QDir(root).relativeFilePath(path);
+        if (info.isSymLink())
+            entry += QStringLiteral(" link to ") + info.symLinkTarget();
+        else if (info.isDir())
+            entry += QStringLiteral(" folder ") + modified;
+        else if (info.isFile())
+            entry +=
+                QStringLiteral(" file ") + modified + u' ' + QString::fromLatin1(readFile(path).toBase64());
+        else
+            entry += QStringLiteral(" special ") + modified; // a FIFO, not to be opened
+        entries.append(entry);
+    }
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
+class tst_HostileFolder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rejectedFileBesideGoodOnes_data();
+    void rejectedFileBesideGoodOnes();
+    void oddFileBesideGoodOnes_data();
+    void oddFileBesideGoodOnes();
+    void fiftyMegabyteFile_data();
+    void fiftyMegabyteFile();
+    void truncatedSample_data();
+    void truncatedSample();
+    void tenThousandFiles();
+    void specialEntry_data();
+    void specialEntry();
+    void folderUnchangedByLoadingAndReport();
+    void folderUnchangedByWindow();
+};
+
+void tst_HostileFolder::rejectedFileBesideGoodOnes_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expectedWarning"); // %1 stands for the path
+
+    const QString parseError = QStringLiteral("JSON parse error in \"%1\" : \"%2\"");
+    const QString deep = parseError.arg(QStringLiteral("%1"), QStringLiteral("too deeply nested document"));
+    const QString illegal = parseError.arg(QStringLiteral("%1"), QStringLiteral("illegal value"));
+
+    QTest::newRow("2,000-deep arrays") << QByteArray(2000, '[') + QByteArray(2000, ']') << deep;
+    QTest::newRow("2,000-deep objects inside a verb")
+        << QByteArray("{\"פעל\": \"אבג\", \"x\": ") + QByteArray("{\"a\": ").repeated(2000) + "1"
+               + QByteArray(2001, '}')
+        << deep;
+    QTest::newRow("1,025-deep arrays, one past the limit")
+        << QByteArray(1025, '[') + QByteArray(1025, ']') << deep;
+    QTest::newRow("1,024-deep arrays, the limit") << QByteArray(1024, '[') + QByteArray(1024, ']')
+                                                  << QStringLiteral("Invalid JSON root object: \"%1\"");
+    QTest::newRow("NUL bytes") << QByteArray(4096, '\0') << illegal;
+    QTest::newRow("NUL byte after the object")
+        << QByteArray("{\"פעל\": \"אבג\"}") + '\0'
+        << parseError.arg(QStringLiteral("%1"), QStringLiteral("garbage at the end of the document"));
+    QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF") << illegal;
+    QTest::newRow("UTF-16 with its byte-order mark") << QByteArray("\xFF\xFE{\0}\0", 6) << illegal;
+    QTest::newRow("unterminated string of 1 MB")
+        << QByteArray("{\"פעל\": \"") + QByteArray(1 << 20, 'x')
+        << parseError.arg(QStringLiteral("%1"), QStringLiteral("unterminated string"));
+}
+
+// The broken file sits between two sample verbs, which both still load.
+void tst_HostileFolder::rejectedFileBesideGoodOnes()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expectedWarning);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("a.json")), readFile(sampleFilePath("ABD.json")));
+    writeFile(dir.filePath(QStringLiteral("x.json")), content);
+    writeFile(dir.filePath(QStringLiteral("z.json")), readFile(sampleFilePath("ABHN.json")));
+
+    MessageLog log;
+    const VerbMap verbs = loadAllVerbs(dir.path());
+
+    QCOMPARE(log.lines, (QStringList{loadedLine(QStringLiteral("אבד"), QStringLiteral("a.json")),
+                                     warningLine(expectedWarning.arg(dir.filePath(QStringLiteral("x.json")))),
+                                     loadedLine(QStringLiteral("אבחן"), QStringLiteral("z.json"))}));
+    QCOMPARE(describe(verbs), describe(mapOf({sampleVerb("ABD.json"), sampleVerb("ABHN.json")})));
+}
+
+void tst_HostileFolder::oddFileBesideGoodOnes_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expectedLine"); // empty: the file leaves no line
+    QTest::addColumn<QString>("expectedVerbs");
+
+    QTest::newRow("1,024-deep objects inside a verb, the limit")
+        << QByteArray("{\"פעל\": \"אבג\", \"x\": ") + QByteArray("{\"a\": ").repeated(1023) + "1"
+               + QByteArray(1024, '}')
+        << loadedLine(QStringLiteral("אבג"), QStringLiteral("x.json")) << "[אבג] lemma=אבג root=";
+    QTest::newRow("raw NUL byte inside the lemma")
+        << QByteArray("{\"פעל\": \"א") + '\0' + "ב\"}"
+        << debugLine(QStringLiteral("Loaded verb: \"א\\u0000ב\" from \"x.json\""))
+        << QStringLiteral("[א%1ב] lemma=א%1ב root=").arg(QChar(0));
+    QTest::newRow("second byte-order mark")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF{\"פעל\": \"אבג\"}")
+        << loadedLine(QStringLiteral("אבג"), QStringLiteral("x.json")) << "[אבג] lemma=אבג root=";
+    QTest::newRow("repeated keys, the last one wins")
+        << QByteArray(R"({"פעל": "א", "פעל": "אבג", "שורש": 3, "שורש": ["ג"], "בניינים": {
+                          "פעל": {"תרגום": "one"}, "פעל": {"תרגום": "two", "הטיה": {"עבר": {"אני": "1"},
+                          "עבר": {"אני": "2", "אני": "3"}}}}})")
+        << loadedLine(QStringLiteral("אבג"), QStringLiteral("x.json"))
+        << "[אבג] lemma=אבג root=ג\n  פעל: two\n    present \n    past אני=3\n    future ";
+    QTest::newRow("wrong types at every level")
+        << QByteArray(R"({"פעל": "אבג", "שורש": [[], {}, null, true, 1], "בניינים": {"פעל": [],
+                          "פיעל": {"תרגום": {}, "הטיה": []}, "הפעיל": {"הטיה": {"עבר": [], "עתיד": 7,
+                          "הווה": {"יחיד": {}, "רבים": [], "רבות": false}}}}})")
+        << loadedLine(QStringLiteral("אבג"), QStringLiteral("x.json"))
+        << "[אבג] lemma=אבג root=||||\n"
+           "  הפעיל: \n    present יחיד=,רבות=,רבים=\n    past \n    future \n"
+           "  פיעל: \n    present \n    past \n    future \n"
+           "  פעל: \n    present \n    past \n    future ";
+    QTest::newRow("lemma of the wrong type") << QByteArray(R"({"פעל": ["אבג"]})") << QString() << QString();
+}
+
+// Files the reader accepts however odd; the verbs beside them are untouched.
+void tst_HostileFolder::oddFileBesideGoodOnes()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expectedLine);
+    QFETCH(QString, expectedVerbs);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("a.json")), readFile(sampleFilePath("ABD.json")));
+    writeFile(dir.filePath(QStringLiteral("x.json")), content);
+    writeFile(dir.filePath(QStringLiteral("z.json")), readFile(sampleFilePath("ABHN.json")));
+
+    MessageLog log;
+    VerbMap verbs = loadAllVerbs(dir.path());
+
+    QStringList expectedLines{loadedLine(QStringLiteral("אבד"), QStringLiteral("a.json")), expectedLine,
+                              loadedLine(QStringLiteral("אבחן"), QStringLiteral("z.json"))};
+    expectedLines.removeAll(QString());
+    QCOMPARE(log.lines, expectedLines);
+    QCOMPARE(verbs.take(QStringLiteral("אבד")).lemma, QStringLiteral("אבד"));
+    QCOMPARE(verbs.take(QStringLiteral("אבחן")).lemma, QStringLiteral("אבחן"));
+    QCOMPARE(describe(verbs), expectedVerbs);
+}
+
+void tst_HostileFolder::fiftyMegabyteFile_data()
+{
+    QTest::addColumn<QString>("padding"); // "member", "translation" or "whitespace"
+    QTest::newRow("50 MB string in an unknown member") << "member";
+    QTest::newRow("50 MB Hebrew translation") << "translation";
+    QTest::newRow("50 MB of white space") << "whitespace";
+}
+
+void tst_HostileFolder::fiftyMegabyteFile()
+{
+    QFETCH(QString, padding);
+    const qsizetype size = 50 * 1024 * 1024;
+    QByteArray json = R"({"פעל": "אבג", "שורש": ["א", "ב", "ג"], )";
+    if (padding == u"member")
+        json += "\"x\": \"" + QByteArray(size, 'x') + "\"}";
+    if (padding == u"translation")
+        json += R"("בניינים": {"פעל": {"תרגום": ")" + QByteArray("ב").repeated(size / 2) + "\"}}}";
+    if (padding == u"whitespace")
+        json += "\"x\": 0" + QByteArray(size / 2, ' ') + QByteArray("\r\n").repeated(size / 4) + "}";
+    QVERIFY(json.size() > size);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("big.json")), json);
+    json.clear();
+
+    MessageLog log;
+    const VerbMap verbs = loadAllVerbs(dir.path());
+
+    QCOMPARE(log.lines, QStringList{loadedLine(QStringLiteral("אבג"), QStringLiteral("big.json"))});
+    QCOMPARE(verbs.keys(), QList<QString>{QStringLiteral("אבג")});
+    const Verb verb = verbs.first();
+    QCOMPARE(verb.root, (QList<QString>{QStringLiteral("א"), QStringLiteral("ב"), QStringLiteral("ג")}));
+    if (padding == u"translation") {
+        QCOMPARE(verb.binyanim.keys(), QList<QString>{QStringLiteral("פעל")});
+        QVERIFY(verb.binyanim.first().translation == QString(size / 2, u'ב'));
+    } else {
+        QVERIFY(verb.binyanim.isEmpty());
+    }
+}
+
+void tst_HostileFolder::truncatedSample_data()
+{
+    QTest::addColumn<QByteArray>("sample");
+
+    const QByteArray abd = readFile(sampleFilePath("ABD.json"));
+    QByteArray abhn = readFile(sampleFilePath("ABHN.json"));
+    QVERIFY(!abd.isEmpty() && !abhn.isEmpty());
+    QTest::newRow("ABD.json") << abd;
+    QTest::newRow("ABHN.json with byte-order mark and CR LF")
+        << QByteArray("\xEF\xBB\xBF") + abhn.replace("\n", "\r\n");
+}
+
+// Every cut of a sample file, from nothing to all but its last byte.
+void tst_HostileFolder::truncatedSample()
+{
+    QFETCH(QByteArray, sample);
+    QTemporaryDir dir;
+    const auto fileName = [](qsizetype cut) {
+        return QStringLiteral("cut%1.json").arg(cut, 5, 10, QLatin1Char('0'));
+    };
+    for (qsizetype cut = 0; cut < sample.size(); ++cut)
+        writeFile(dir.filePath(fileName(cut)), sample.left(cut));
+    const Verb whole = verbFromFileBytes(QByteArray(sample).replace("\r\n", "\n"), QString());
+    QVERIFY(!whole.lemma.isEmpty());
+    // Only the closing brace makes the text a JSON document.
+    const qsizetype firstWhole = sample.lastIndexOf('}') + 1;
+    const QStringList parserTexts{
+        QStringLiteral("illegal value"),           QStringLiteral("unterminated object"),
+        QStringLiteral("missing name separator"),  QStringLiteral("unterminated array"),
+        QStringLiteral("unterminated string"),     QStringLiteral("illegal number"),
+        QStringLiteral("missing value separator"),
+    };
+
+    MessageLog log;
+    const VerbMap verbs = loadAllVerbs(dir.path());
+
+    QCOMPARE(log.lines.size(), sample.size());
+    for (qsizetype cut = 0; cut < sample.size(); ++cut) {
+        const QString line = log.lines.at(cut);
+        if (cut >= firstWhole) {
+            QCOMPARE(line, loadedLine(whole.lemma, fileName(cut)));
+            continue;
+        }
+        const QString prefix =
+            QStringLiteral("JSON parse error in \"%1\" : \"").arg(dir.filePath(fileName(cut)));
+        QVERIFY2(line.startsWith(warningLine(prefix)) && line.endsWith(u'"'), qPrintable(line));
+        const QString parserText = line.mid(warningLine(prefix).size()).chopped(1);
+        QVERIFY2(parserTexts.contains(parserText), qPrintable(line));
+    }
+    QCOMPARE(
+        log.lines.first(),
+        warningLine(
+            QStringLiteral("JSON parse error in \"%1\" : \"illegal value\"").arg(dir.filePath(fileName(0)))));
+    QCOMPARE(describe(verbs), describe(mapOf({whole})));
+}
+
+void tst_HostileFolder::tenThousandFiles()
+{
+    const int count = 10000;
+    QTemporaryDir dir;
+    QVERIFY(writeSyntheticVerbFolder(dir.path(), count));
+
+    VerbMap verbs;
+    QStringList lines;
+    QElapsedTimer timer;
+    qint64 loading = 0;
+    {
+        MessageLog log;
+        timer.start();
+        verbs = loadAllVerbs(dir.path());
+        loading = timer.elapsed();
+        lines = log.lines;
+    }
+    // The linear part of the work alone: every file read and converted once.
+    timer.restart();
+    for (int index = 0; index < count; ++index) {
+        QFile file(dir.filePath(syntheticFileName(index)));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QVERIFY(!verbFromFileBytes(file.readAll(), file.fileName()).lemma.isEmpty());
+    }
+    const qint64 reading = timer.elapsed();
+    qInfo("%d files loaded in %lld ms; reading them alone took %lld ms", count, loading, reading);
+
+    QCOMPARE(verbs.size(), count);
+    QCOMPARE(lines.size(), count);
+    for (int index = 0; index < count; ++index) {
+        const QString lemma = syntheticLemma(index);
+        QCOMPARE(verbs.value(lemma).lemma, lemma);
+        // The file names sort as the numbers do.
+        QCOMPARE(lines.at(index), loadedLine(lemma, syntheticFileName(index)));
+    }
+    for (int index = 0; index < count; index += 997) {
+        const Verb alone = verbFromFileBytes(syntheticVerbJson(index), QString());
+        QCOMPARE(describe(mapOf({verbs.value(syntheticLemma(index))})), describe(mapOf({alone})));
+    }
+    // Listing, logging and the map add little to the reading; anything that
+    // grows with the square of the folder would dwarf it at this size.
+    QVERIFY2(loading < 4 * reading + 2000,
+             qPrintable(QStringLiteral("loading %1 ms, reading %2 ms").arg(loading).arg(reading)));
+}
+
+void tst_HostileFolder::specialEntry_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("loaded"); // whether x.json gives a verb
+
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("broken symbolic link") << "broken link" << false;
+    QTest::newRow("symbolic link loop") << "link loop" << false;
+    QTest::newRow("symbolic link to a folder") << "link to folder" << false;
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("symbolic link to a FIFO") << "link to fifo" << false;
+    QTest::newRow("symbolic link to /dev/zero") << "link to /dev/zero" << false;
+    QTest::newRow("symbolic link to a verb file") << "link to file" << true;
+}
+
+// Entries named x.json that are no plain file are passed over without a line;
+// a link to a verb file reads as that file.
+void tst_HostileFolder::specialEntry()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, loaded);
+    QTemporaryDir dir;
+    const QDir folder(dir.filePath(QStringLiteral("verbs")));
+    QVERIFY(QDir().mkpath(folder.path()));
+    writeFile(folder.filePath(QStringLiteral("a.json")), readFile(sampleFilePath("ABD.json")));
+    writeFile(folder.filePath(QStringLiteral("z.json")), readFile(sampleFilePath("ABHN.json")));
+    // Targets outside the folder, so that only x.json can be listed.
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    writeFile(elsewhere + QStringLiteral("/verb.json"), lemmaOnlyJson(QStringLiteral("אבג")));
+    const QString x = folder.filePath(QStringLiteral("x.json"));
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+
+    if (kind == u"folder") {
+        QVERIFY(folder.mkdir(QStringLiteral("x.json")));
+        writeFile(x + QStringLiteral("/inner.json"), lemmaOnlyJson(QStringLiteral("אבג")));
+    } else if (kind == u"broken link") {
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nothing.json")), x));
+    } else if (kind == u"link loop") {
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("loop")), x));
+        QVERIFY(QFile::link(x, dir.filePath(QStringLiteral("loop"))));
+    } else if (kind == u"link to folder") {
+        QVERIFY(QFile::link(elsewhere, x));
+    } else if (kind == u"fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(x).constData(), 0600), 0);
+    } else if (kind == u"link to fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, x));
+    } else if (kind == u"link to /dev/zero") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), x));
+    } else if (kind == u"link to file") {
+        QVERIFY(QFile::link(elsewhere + QStringLiteral("/verb.json"), x));
+    }
+    const QStringList before = snapshot(dir.path());
+
+    MessageLog log;
+    const VerbMap verbs = loadWithin(folder.path(), 20);
+
+    QStringList expectedLines{loadedLine(QStringLiteral("אבד"), QStringLiteral("a.json")),
+                              loadedLine(QStringLiteral("אבחן"), QStringLiteral("z.json"))};
+    QList<Verb> expectedVerbs{sampleVerb("ABD.json"), sampleVerb("ABHN.json")};
+    if (loaded) {
+        expectedLines.insert(1, loadedLine(QStringLiteral("אבג"), QStringLiteral("x.json")));
+        expectedVerbs.append(loadVerbFromJson(elsewhere + QStringLiteral("/verb.json")));
+    }
+    QCOMPARE(log.lines, expectedLines);
+    QCOMPARE(describe(verbs), describe(mapOf(expectedVerbs)));
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+// The program and the report only ever read the verb folder.
+void tst_HostileFolder::folderUnchangedByLoadingAndReport()
+{
+    VerbFolder folder;
+    REQUIRE_RELATIVE_VERB_FOLDER(folder);
+    folder.addSamples();
+    folder.add("broken.json", "{\"פעל\": ");
+    folder.add("crlf.json", "\xEF\xBB\xBF{\"פעל\": \"אבג\",\r\n \"שורש\": [\"א\"]}\r\n");
+    folder.add("nolemma.json", "{}");
+    folder.add("notes.txt", "not a verb");
+    QVERIFY(QDir(folder.path).mkdir(QStringLiteral("sub.json")));
+    folder.add("sub.json/inner.json", lemmaOnlyJson(QStringLiteral("אבה")));
+    QVERIFY(QFile::link(QDir(folder.path).filePath(QStringLiteral("ABD.json")),
+                        QDir(folder.path).filePath(QStringLiteral("link.json"))));
+    const QString workDir = QDir::currentPath();
+    const QStringList before = snapshot(workDir);
+
+    MessageLog log;
+    const VerbMap verbs = loadAllVerbs(QString::fromUtf8(verbFolderPath));
+    QCOMPARE(verbs.keys(),
+             (QList<QString>{QStringLiteral("אבג"), QStringLiteral("אבד"), QStringLiteral("אבחן")}));
+    QCOMPARE(snapshot(workDir), before);
+
+    const QString report = HebrewLevel1(QString());
+    QVERIFY(report.startsWith(QStringLiteral("========================\nפעל: אבג\nשורש: א.\n")));
+    QCOMPARE(snapshot(workDir), before);
+    const QStringList linesOfOneLoad{
+        loadedLine(QStringLiteral("אבד"), QStringLiteral("ABD.json")),
+        loadedLine(QStringLiteral("אבחן"), QStringLiteral("ABHN.json")),
+        warningLine(QStringLiteral("JSON parse error in \"%1/broken.json\" : \"unterminated object\"")
+                        .arg(QString::fromUtf8(verbFolderPath))),
+        loadedLine(QStringLiteral("אבג"), QStringLiteral("crlf.json")),
+        loadedLine(QStringLiteral("אבד"), QStringLiteral("link.json"))};
+    QCOMPARE(log.lines, linesOfOneLoad + linesOfOneLoad);
+}
+
+// The same with the window: start-up and look-ups read the folder only.
+void tst_HostileFolder::folderUnchangedByWindow()
+{
+    VerbFolder folder;
+    REQUIRE_RELATIVE_VERB_FOLDER(folder);
+    folder.addSamples();
+    folder.add("broken.json", "[");
+    const QString workDir = QDir::currentPath();
+    const QStringList before = snapshot(workDir);
+
+    MessageLog log;
+    {
+        MainWindow window;
+        QTextEdit *input = nullptr;
+        QTextEdit *result = nullptr;
+        for (QTextEdit *edit : window.findChildren<QTextEdit *>())
+            (edit->isReadOnly() ? result : input) = edit;
+        QPushButton *button = window.findChild<QPushButton *>();
+        QVERIFY(input && result && button);
+
+        input->setPlainText(QStringLiteral("איבדתי"));
+        button->click();
+        QCOMPARE(result->toPlainText(), QStringLiteral("Translation: To lose"));
+        input->setPlainText(QStringLiteral("לא פועל"));
+        button->click();
+        QCOMPARE(result->toPlainText(), QStringLiteral("פועל לא נמצא."));
+        QCOMPARE(snapshot(workDir), before);
+    }
+    QCOMPARE(snapshot(workDir), before);
+    QCOMPARE(log.lines,
+             (QStringList{
+                 loadedLine(QStringLiteral("אבד"), QStringLiteral("ABD.json")),
+                 loadedLine(QStringLiteral("אבחן"), QStringLiteral("ABHN.json")),
+                 warningLine(QStringLiteral("JSON parse error in \"%1/broken.json\" : \"unterminated array\"")
+                                 .arg(QString::fromUtf8(verbFolderPath)))}));
+}
+
+QTEST_MAIN(tst_HostileFolder)
+#include "tst_hostilefolder.moc"
