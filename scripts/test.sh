@@ -8,6 +8,9 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build/test
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 
+# A short fuzzing run, so that the fuzz target keeps building and running.
+bash scripts/fuzz.sh 30
+
 # The same tests again under AddressSanitizer (leak checking included) and
 # UndefinedBehaviorSanitizer; any report fails the test that made it.
 sanitizers="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
@@ -17,6 +20,3 @@ cmake --build build/asan
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
     ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
-
-# A short fuzzing run, so that the fuzz target keeps building and running.
-bash scripts/fuzz.sh 30

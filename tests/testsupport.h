@@ -72,6 +72,35 @@ inline QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
+// One verb as text, one line per binyan and tense, so that a failing comparison
+// shows where two verbs part.
+inline QString describe(const Verb &verb)
+{
+    const auto forms = [](const FormMap &map) {
+        QStringList entries;
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+            entries.append(it.key() + u'=' + it.value());
+        return entries.join(u',');
+    };
+    QStringList lines{QStringLiteral("lemma=%1 root=%2").arg(verb.lemma, verb.root.join(u'|'))};
+    for (auto it = verb.binyanim.constBegin(); it != verb.binyanim.constEnd(); ++it) {
+        lines.append(QStringLiteral("  ") + it.key() + QStringLiteral(": ") + it->translation);
+        lines.append(QStringLiteral("    present ") + forms(it->hatya.present));
+        lines.append(QStringLiteral("    past ") + forms(it->hatya.past));
+        lines.append(QStringLiteral("    future ") + forms(it->hatya.future));
+    }
+    return lines.join(u'\n');
+}
+
+// A whole library, each verb behind its key.
+inline QString describe(const VerbMap &verbs)
+{
+    QStringList entries;
+    for (auto it = verbs.constBegin(); it != verbs.constEnd(); ++it)
+        entries.append(u'[' + it.key() + QStringLiteral("] ") + describe(it.value()));
+    return entries.join(u'\n');
+}
+
 // The smallest verb file the loader keeps.
 inline QByteArray lemmaOnlyJson(const QString &lemma)
 {

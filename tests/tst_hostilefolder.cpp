@@ -22,29 +22,6 @@
 
 namespace {
 
-// One line per field, so that a failing comparison shows where two maps part.
-QString describe(const VerbMap &verbs)
-{
-    const auto forms = [](const FormMap &map) {
-        QStringList entries;
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
-            entries.append(it.key() + u'=' + it.value());
-        return entries.join(u',');
-    };
-    QStringList lines;
-    for (auto verb = verbs.constBegin(); verb != verbs.constEnd(); ++verb) {
-        lines.append(
-            QStringLiteral("[%1] lemma=%2 root=%3").arg(verb.key(), verb->lemma, verb->root.join(u'|')));
-        for (auto it = verb->binyanim.constBegin(); it != verb->binyanim.constEnd(); ++it) {
-            lines.append(QStringLiteral("  ") + it.key() + QStringLiteral(": ") + it->translation);
-            lines.append(QStringLiteral("    present ") + forms(it->hatya.present));
-            lines.append(QStringLiteral("    past ") + forms(it->hatya.past));
-            lines.append(QStringLiteral("    future ") + forms(it->hatya.future));
-        }
-    }
-    return lines.join(u'\n');
-}
-
 Verb sampleVerb(const char *name)
 {
     return loadVerbFromJson(sampleFilePath(name));

@@ -3,25 +3,6 @@
 
 #include <QTest>
 
-// One line per field, so that a failing comparison shows where two verbs part.
-static QString describe(const Verb &verb)
-{
-    QStringList lines{QStringLiteral("lemma=") + verb.lemma, QStringLiteral("root=") + verb.root.join(u'|')};
-    const auto forms = [](const FormMap &map) {
-        QStringList entries;
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
-            entries.append(it.key() + u'=' + it.value());
-        return entries.join(u',');
-    };
-    for (auto it = verb.binyanim.constBegin(); it != verb.binyanim.constEnd(); ++it) {
-        lines.append(it.key() + QStringLiteral(": ") + it.value().translation);
-        lines.append(QStringLiteral("  present ") + forms(it.value().hatya.present));
-        lines.append(QStringLiteral("  past ") + forms(it.value().hatya.past));
-        lines.append(QStringLiteral("  future ") + forms(it.value().hatya.future));
-    }
-    return lines.join(u'\n');
-}
-
 class tst_VerbReader : public QObject
 {
     Q_OBJECT
@@ -91,47 +72,49 @@ void tst_VerbReader::lenientConversion_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("empty object") << QByteArray("{}") << "lemma=\nroot=";
+    QTest::newRow("empty object") << QByteArray("{}") << "lemma= root=";
     QTest::newRow("no binyanim") << QByteArray(R"({"פעל": "אבד", "שורש": ["א", "ב", "ד"]})")
-                                 << "lemma=אבד\nroot=א|ב|ד";
+                                 << "lemma=אבד root=א|ב|ד";
     QTest::newRow("empty binyanim") << QByteArray(R"({"פעל": "אבד", "שורש": ["א"], "בניינים": {}})")
-                                    << "lemma=אבד\nroot=א";
-    QTest::newRow("number lemma") << QByteArray(R"({"פעל": 5, "שורש": ["א"]})") << "lemma=\nroot=א";
-    QTest::newRow("null lemma") << QByteArray(R"({"פעל": null})") << "lemma=\nroot=";
+                                    << "lemma=אבד root=א";
+    QTest::newRow("number lemma") << QByteArray(R"({"פעל": 5, "שורש": ["א"]})") << "lemma= root=א";
+    QTest::newRow("null lemma") << QByteArray(R"({"פעל": null})") << "lemma= root=";
     QTest::newRow("root as one string")
-        << QByteArray(R"({"פעל": "אבד", "שורש": "אבד"})") << "lemma=אבד\nroot=";
+        << QByteArray(R"({"פעל": "אבד", "שורש": "אבד"})") << "lemma=אבד root=";
     QTest::newRow("non-string root letter")
-        << QByteArray(R"({"פעל": "אבד", "שורש": ["א", 5, "ד"]})") << "lemma=אבד\nroot=א||ד";
+        << QByteArray(R"({"פעל": "אבד", "שורש": ["א", 5, "ד"]})") << "lemma=אבד root=א||ד";
     QTest::newRow("root letter of two characters")
-        << QByteArray(R"({"פעל": "אבד", "שורש": ["אב", "ד"]})") << "lemma=אבד\nroot=אב|ד";
+        << QByteArray(R"({"פעל": "אבד", "שורש": ["אב", "ד"]})") << "lemma=אבד root=אב|ד";
     QTest::newRow("binyan given as a string")
         << QByteArray(R"({"פעל": "אבד", "בניינים": {"פעל": "To lose"}})")
-        << "lemma=אבד\nroot=\nפעל: \n  present \n  past \n  future ";
+        << "lemma=אבד root=\n  פעל: \n    present \n    past \n    future ";
     QTest::newRow("binyanim given as an array")
-        << QByteArray(R"({"פעל": "אבד", "בניינים": [{"פעל": {}}]})") << "lemma=אבד\nroot=";
+        << QByteArray(R"({"פעל": "אבד", "בניינים": [{"פעל": {}}]})") << "lemma=אבד root=";
     QTest::newRow("misspelt tense key")
         << QByteArray(R"({"פעל": "אבד", "בניינים": {"פעל": {"תרגום": "To lose", "הטיה": {
                           "עבר ": {"אני": "אבדתי"}, "עתיד": {"אני": "אובד"}}}}})")
-        << "lemma=אבד\nroot=\nפעל: To lose\n  present \n  past \n  future אני=אובד";
+        << "lemma=אבד root=\n  פעל: To lose\n    present \n    past \n    future אני=אובד";
     QTest::newRow("number and null forms") << QByteArray(
         R"({"פעל": "אבד", "בניינים": {"פעל": {"הטיה": {"עבר": {"אני": 1, "הוא": null, "היא": "אבדה"}}}}})")
-                                           << "lemma=אבד\nroot=\nפעל: \n  present \n  past "
-                                              "אני=,הוא=,היא=אבדה\n  future ";
+                                           << "lemma=אבד root=\n  פעל: \n    present \n    past "
+                                              "אני=,הוא=,היא=אבדה\n    future ";
     QTest::newRow("unknown keys at every level")
         << QByteArray(R"({"x": 1, "פעל": "אבד", "בניינים": {"פעל": {"y": [], "תרגום": "To lose", "הטיה": {
                           "z": {"אני": "?"}, "הווה": {"יחיד": "אבוד", "זוגי": "אבודיים"}}}}})")
-        << "lemma=אבד\nroot=\nפעל: To lose\n  present זוגי=אבודיים,יחיד=אבוד\n  past \n  future ";
+        << "lemma=אבד root=\n  פעל: To lose\n    present זוגי=אבודיים,יחיד=אבוד\n    past \n    future ";
     QTest::newRow("translation and tense of the wrong type")
         << QByteArray(
                R"({"פעל": "אבד", "בניינים": {"פעל": {"תרגום": ["To lose"], "הטיה": {"עבר": "אבדתי"}}}})")
-        << "lemma=אבד\nroot=\nפעל: \n  present \n  past \n  future ";
+        << "lemma=אבד root=\n  פעל: \n    present \n    past \n    future ";
     QTest::newRow("keys are not trimmed")
-        << QByteArray(R"({" פעל": "אבד", "בניינים ": {"פעל": {}}})") << "lemma=\nroot=";
-    QTest::newRow("person key with a blank beside the plain one")
-        << QByteArray(R"({"פעל": "אבד", "בניינים": {"פעל": {"הטיה": {"עבר": {"הוא ": "א", "הוא": "ב", "הואה": "ג"}}}}})")
-        << "lemma=אבד\nroot=\nפעל: \n  present \n  past הוא=ב,הוא =א,הואה=ג\n  future ";
+        << QByteArray(R"({" פעל": "אבד", "בניינים ": {"פעל": {}}})") << "lemma= root=";
+    QTest::newRow("person key with a blank beside the plain one") << QByteArray(
+        R"({"פעל": "אבד", "בניינים": {"פעל": {"הטיה": {"עבר": {"הוא ": "א", "הוא": "ב", "הואה": "ג"}}}}})")
+                                                                  << "lemma=אבד root=\n  פעל: \n    present "
+                                                                     "\n    past הוא=ב,הוא =א,הואה=ג\n    "
+                                                                     "future ";
     QTest::newRow("carriage return inside a value")
-        << QByteArray("{\"פעל\": \"א\rב\r\", \"שורש\": [\"\r\"]}") << "lemma=אב\nroot=";
+        << QByteArray("{\"פעל\": \"א\rב\r\", \"שורש\": [\"\r\"]}") << "lemma=אב root=";
 }
 
 void tst_VerbReader::lenientConversion()
