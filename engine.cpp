@@ -21,7 +21,7 @@ namespace {
 QString sharedKey(const QString &key)
 {
     static const QString vocabulary[] = {
-        QStringLiteral("אני"),  QStringLiteral("אתה"),  QStringLiteral("את"),    QStringLiteral("הוא"),
+        QStringLiteral("אני"),  QStringLiteral("אתה"),   QStringLiteral("את"),   QStringLiteral("הוא"),
         QStringLiteral("היא"),  QStringLiteral("אנחנו"), QStringLiteral("אתם"),  QStringLiteral("אתן"),
         QStringLiteral("הם"),   QStringLiteral("הן"),    QStringLiteral("יחיד"), QStringLiteral("יחידה"),
         QStringLiteral("רבים"), QStringLiteral("רבות"),
