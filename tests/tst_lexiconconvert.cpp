@@ -709,22 +709,43 @@ void tst_LexiconConvert::escapesInGloss()
     QCOMPARE(read.binyanim.value(u"פיעל"_s).translation, gloss);
 }
 
-void tst_LexiconConvert::commandWritesFolder()
+namespace {
+
+// makelexicon run on the excerpt, with the given gloss and refiling tables, into
+// a verb folder that already holds an old verb file.
+struct MakelexiconRun
 {
+    MakelexiconRun(const QByteArray &glosses, const QByteArray &refilings)
+    {
+        writeFile(glossPath, glosses);
+        writeFile(refilingPath, refilings);
+        QDir().mkpath(folder);
+        writeFile(folder + u"/OLD.json"_s, lemmaOnlyJson(u"ישן"_s));
+    }
+    bool run()
+    {
+        process.start(QStringLiteral(MAKELEXICON), {QStringLiteral(TEST_DATA_DIR "/lexicon/excerpt.hif"),
+                                                    refilingPath, glossPath, folder});
+        return process.waitForFinished(60000);
+    }
+
     QTemporaryDir dir;
     const QString folder = dir.filePath(u"verbs"_s);
     const QString glossPath = dir.filePath(u"glosses.txt"_s);
     const QString refilingPath = dir.filePath(u"refile.txt"_s);
-    writeFile(glossPath, u"פיעל\tאיבד\tTo lose\n"_s.toUtf8());
-    writeFile(refilingPath, "# none\n");
-    QVERIFY(QDir().mkpath(folder));
-    writeFile(folder + u"/OLD.json"_s, lemmaOnlyJson(u"ישן"_s));
+    QProcess process;
+};
+
+} // namespace
+
+void tst_LexiconConvert::commandWritesFolder()
+{
+    MakelexiconRun command(u"פיעל\tאיבד\tTo lose\n"_s.toUtf8(), "# none\n");
+    const QString &folder = command.folder;
+    QProcess &process = command.process;
     writeFile(folder + u"/notes.txt"_s, "kept");
 
-    QProcess process;
-    process.start(QStringLiteral(MAKELEXICON),
-                  {QStringLiteral(TEST_DATA_DIR "/lexicon/excerpt.hif"), refilingPath, glossPath, folder});
-    QVERIFY(process.waitForFinished(60000));
+    QVERIFY(command.run());
     QCOMPARE(process.readAllStandardError(), QByteArray());
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardOutput(),
@@ -750,19 +771,12 @@ void tst_LexiconConvert::commandWritesFolder()
 
 void tst_LexiconConvert::commandWritesNothingOnProblem()
 {
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(u"verbs"_s);
-    const QString glossPath = dir.filePath(u"glosses.txt"_s);
-    const QString refilingPath = dir.filePath(u"refile.txt"_s);
-    writeFile(glossPath, u"פעל\tאיבד\tTo lose\n"_s.toUtf8());
-    writeFile(refilingPath, "");
-    QVERIFY(QDir().mkpath(folder));
-    writeFile(folder + u"/OLD.json"_s, lemmaOnlyJson(u"ישן"_s));
+    MakelexiconRun command(u"פעל\tאיבד\tTo lose\n"_s.toUtf8(), "");
+    const QString &folder = command.folder;
+    const QString &glossPath = command.glossPath;
+    QProcess &process = command.process;
 
-    QProcess process;
-    process.start(QStringLiteral(MAKELEXICON),
-                  {QStringLiteral(TEST_DATA_DIR "/lexicon/excerpt.hif"), refilingPath, glossPath, folder});
-    QVERIFY(process.waitForFinished(60000));
+    QVERIFY(command.run());
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
              u"makelexicon: %1: gloss line 1: פעל איבד matches no binyan of the library\n"
