@@ -27,6 +27,14 @@ Verb sampleVerb(const char *name)
     return loadVerbFromJson(sampleFilePath(name));
 }
 
+// x.json between the two sample verbs, which sort before and after it.
+void writeBetweenSamples(const QTemporaryDir &dir, const QByteArray &content)
+{
+    writeFile(dir.filePath(QStringLiteral("a.json")), readFile(sampleFilePath("ABD.json")));
+    writeFile(dir.filePath(QStringLiteral("x.json")), content);
+    writeFile(dir.filePath(QStringLiteral("z.json")), readFile(sampleFilePath("ABHN.json")));
+}
+
 VerbMap mapOf(const QList<Verb> &verbs)
 {
     VerbMap map;
@@ -138,9 +146,7 @@ void tst_HostileFolder::rejectedFileBesideGoodOnes()
     QFETCH(QByteArray, content);
     QFETCH(QString, expectedWarning);
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("a.json")), readFile(sampleFilePath("ABD.json")));
-    writeFile(dir.filePath(QStringLiteral("x.json")), content);
-    writeFile(dir.filePath(QStringLiteral("z.json")), readFile(sampleFilePath("ABHN.json")));
+    writeBetweenSamples(dir, content);
 
     MessageLog log;
     const VerbMap verbs = loadAllVerbs(dir.path());
@@ -193,9 +199,7 @@ void tst_HostileFolder::oddFileBesideGoodOnes()
     QFETCH(QString, expectedLine);
     QFETCH(QString, expectedVerbs);
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("a.json")), readFile(sampleFilePath("ABD.json")));
-    writeFile(dir.filePath(QStringLiteral("x.json")), content);
-    writeFile(dir.filePath(QStringLiteral("z.json")), readFile(sampleFilePath("ABHN.json")));
+    writeBetweenSamples(dir, content);
 
     MessageLog log;
     VerbMap verbs = loadAllVerbs(dir.path());
