@@ -194,6 +194,12 @@ bool slotOf(const QStringList &tokens, Tense *tense, QString *key, bool *known)
         *known = personKeys().contains(*key);
         return *known;
     }
+    // The irregular verbs also write the present by its key alone ("פ,הווה,יחידה").
+    if (tenseToken == QStringLiteral("הווה") && tokens.size() == 3 && presentKeys().contains(tokens.at(2))) {
+        *tense = Present;
+        *key = tokens.at(2);
+        return true;
+    }
     if (tenseToken == QStringLiteral("הווה") && tokens.size() == 4) {
         *tense = Present;
         const bool singular = tokens.at(2) == QStringLiteral("יחיד");
@@ -208,12 +214,12 @@ bool slotOf(const QStringList &tokens, Tense *tense, QString *key, bool *known)
     return false;
 }
 
-Paradigm paradigmOfBlock(const VerbLine &line, const QString &binyan, const Block &block,
+// where names the paradigm in error messages.
+Paradigm paradigmOfBlock(const QString &where, const QString &binyan, const Block &block,
                          LexiconFigures &figures, QStringList *errors)
 {
     Paradigm paradigm;
     paradigm.binyan = binyan;
-    const QString where = QStringLiteral("woo.dat line %1 (%2): ").arg(line.number).arg(binyan);
     for (const GeneratedForm &generated : block) {
         // L and B mark the infinitive, which takes the prefixes ל and ב.
         if (generated.form.startsWith(u'L') || generated.form.startsWith(u'B'))
@@ -259,15 +265,23 @@ Paradigm paradigmOfBlock(const VerbLine &line, const QString &binyan, const Bloc
 struct RootGroup
 {
     QStringList letters;
-    QList<int> lines;                     // woo.dat lines, own lines first
+    QList<int> lines;                     // woo.dat lines, own lines first; 0 for an irregular paradigm
+    QStringList irregular;                // per line, the irregular paradigm's first form, else empty
     QList<QList<Paradigm>> contributions; // per line, its paradigms
+};
+
+struct PlacedParadigm
+{
+    int source; // index into the group's lines
+    Paradigm paradigm;
 };
 
 // The paradigms of one root that make one verb, with the lines they come from.
 struct Variant
 {
     QList<int> lines;
-    QList<QPair<int, Paradigm>> paradigms;
+    QStringList irregular;
+    QList<PlacedParadigm> paradigms; // in the order of the group's lines
 };
 
 QString pastHu(const Paradigm &paradigm)
@@ -279,42 +293,146 @@ QString pastHu(const Paradigm &paradigm)
 // one for a binyan the verb has belongs to another verb of the same root.
 bool fits(const Paradigm &paradigm, const Variant &variant)
 {
-    for (const auto &[line, other] : variant.paradigms) {
-        if (other.binyan == paradigm.binyan && !pastHu(paradigm).isEmpty() && !pastHu(other).isEmpty()
-            && pastHu(other) != pastHu(paradigm))
+    for (const PlacedParadigm &other : variant.paradigms) {
+        if (other.paradigm.binyan == paradigm.binyan && !pastHu(paradigm).isEmpty()
+            && !pastHu(other.paradigm).isEmpty() && pastHu(other.paradigm) != pastHu(paradigm))
             return false;
     }
     return true;
 }
 
-// Each paradigm joins the first verb it fits.
+// The active binyan a passive one is the passive of, else empty.
+QString activeOf(const QString &binyan)
+{
+    if (binyan == QStringLiteral("פועל"))
+        return QStringLiteral("פיעל");
+    if (binyan == QStringLiteral("הופעל"))
+        return QStringLiteral("הפעיל");
+    return {};
+}
+
+// A form without ו and י, which in the unpointed spelling mostly write the
+// binyan's vowels: a pu'al and its pi'el (דובר, דיבר; עוור, עיוור) and a
+// hof'al and its hif'il (הונבט, הנביט) keep the same letters.
+QString withoutVavAndYod(QString form)
+{
+    form.remove(u'ו');
+    form.remove(u'י');
+    return form;
+}
+
+bool holdsActiveOf(const Variant &variant, const Paradigm &passive)
+{
+    const QString active = activeOf(passive.binyan);
+    return std::any_of(variant.paradigms.cbegin(), variant.paradigms.cend(), [&](const PlacedParadigm &other) {
+        return other.paradigm.binyan == active && !pastHu(other.paradigm).isEmpty()
+               && withoutVavAndYod(pastHu(other.paradigm)) == withoutVavAndYod(pastHu(passive));
+    });
+}
+
+// Each paradigm joins the first verb it fits; a pu'al or hof'al the first
+// that holds the pi'el or hif'il it is the passive of, if one does. Passives
+// are placed last, so that every active binyan of the root is known.
 QList<Variant> variantsOf(const RootGroup &group)
 {
     QList<Variant> variants{Variant()};
+    auto place = [&variants](int source, const Paradigm &paradigm, bool byActive) {
+        auto variant = variants.end();
+        if (byActive)
+            variant = std::find_if(variants.begin(), variants.end(), [&paradigm](const Variant &candidate) {
+                return fits(paradigm, candidate) && holdsActiveOf(candidate, paradigm);
+            });
+        if (variant == variants.end())
+            variant = std::find_if(variants.begin(), variants.end(),
+                                   [&paradigm](const Variant &candidate) { return fits(paradigm, candidate); });
+        if (variant == variants.end())
+            variant = variants.insert(variants.end(), Variant());
+        variant->paradigms.append({source, paradigm});
+    };
+    QList<QPair<int, const Paradigm *>> passives;
     for (int i = 0; i < group.lines.size(); ++i) {
-        const int line = group.lines.at(i);
-        if (group.contributions.at(i).isEmpty())
-            variants.first().lines.append(line);
         for (const Paradigm &paradigm : group.contributions.at(i)) {
-            auto variant =
-                std::find_if(variants.begin(), variants.end(),
-                             [&paradigm](const Variant &candidate) { return fits(paradigm, candidate); });
-            if (variant == variants.end())
-                variant = variants.insert(variants.end(), Variant());
-            if (!variant->lines.contains(line))
-                variant->lines.append(line);
-            variant->paradigms.append({line, paradigm});
+            if (!activeOf(paradigm.binyan).isEmpty() && !pastHu(paradigm).isEmpty())
+                passives.append({i, &paradigm});
+            else
+                place(i, paradigm, false);
+        }
+    }
+    for (const auto &[source, paradigm] : std::as_const(passives))
+        place(source, *paradigm, true);
+
+    // Back in the order of the lines, which decides which line gives a tense.
+    for (int v = 0; v < variants.size(); ++v) {
+        Variant &variant = variants[v];
+        std::stable_sort(variant.paradigms.begin(), variant.paradigms.end(),
+                         [](const PlacedParadigm &a, const PlacedParadigm &b) { return a.source < b.source; });
+        for (int i = 0; i < group.lines.size(); ++i) {
+            const bool contributes =
+                std::any_of(variant.paradigms.cbegin(), variant.paradigms.cend(),
+                            [i](const PlacedParadigm &placed) { return placed.source == i; });
+            // A line without a binyan stays with the first verb.
+            if (!contributes && !(v == 0 && group.contributions.at(i).isEmpty()))
+                continue;
+            if (group.lines.at(i) != 0)
+                variant.lines.append(group.lines.at(i));
+            else
+                variant.irregular.append(group.irregular.at(i));
         }
     }
     return variants;
 }
 
-QString joinedLines(const QList<int> &lines)
+// Where a verb comes from, for error messages: "woo.dat lines 3, 4".
+QString sourcesOf(const QList<int> &lines, const QStringList &irregular)
 {
     QStringList numbers;
     for (int line : lines)
         numbers.append(QString::number(line));
-    return numbers.join(QStringLiteral(", "));
+    QStringList parts;
+    if (!numbers.isEmpty() || irregular.isEmpty())
+        parts.append(QStringLiteral("woo.dat lines ") + numbers.join(QStringLiteral(", ")));
+    if (!irregular.isEmpty())
+        parts.append(QStringLiteral("irregular ") + irregular.join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral("; "));
+}
+
+struct IrregularParadigm
+{
+    int line = 0; // of its first form
+    Block block;
+};
+
+// The paradigms of biza-verbs.hif by their first form; empty ones are skipped.
+QHash<QString, IrregularParadigm> readIrregularParadigms(const QString &text, QStringList *errors)
+{
+    QHash<QString, IrregularParadigm> paradigms;
+    IrregularParadigm current;
+    const QStringList rows = text.split(u'\n');
+    for (qsizetype i = 0; i <= rows.size(); ++i) {
+        const QString row = i < rows.size() ? rows.at(i).trimmed() : QStringLiteral("-----");
+        if (row.isEmpty() || row.startsWith(u'#'))
+            continue;
+        if (row != QLatin1String("-----")) {
+            if (current.block.isEmpty())
+                current.line = int(i + 1);
+            const QStringList fields = row.split(u' ', Qt::SkipEmptyParts);
+            current.block.append({fields.at(0), fields.mid(1).join(u' ')});
+            continue;
+        }
+        if (current.block.isEmpty())
+            continue;
+        const QString first = current.block.first().form;
+        if (paradigms.contains(first))
+            errors->append(QStringLiteral("irregular verbs line %1: a second paradigm begins with \"%2\" "
+                                          "(first on line %3)")
+                               .arg(current.line)
+                               .arg(first)
+                               .arg(paradigms.value(first).line));
+        else
+            paradigms.insert(first, current);
+        current = IrregularParadigm();
+    }
+    return paradigms;
 }
 
 } // namespace
@@ -324,6 +442,14 @@ const QStringList &binyanNames()
     static const QStringList names = {
         QStringLiteral("פעל"),   QStringLiteral("נפעל"),  QStringLiteral("פיעל"), QStringLiteral("פועל"),
         QStringLiteral("הפעיל"), QStringLiteral("הופעל"), QStringLiteral("התפעל")};
+    return names;
+}
+
+const QStringList &lemmaOrder()
+{
+    static const QStringList names = {
+        QStringLiteral("פעל"),  QStringLiteral("פיעל"), QStringLiteral("הפעיל"), QStringLiteral("נפעל"),
+        QStringLiteral("התפעל"), QStringLiteral("פועל"), QStringLiteral("הופעל")};
     return names;
 }
 
@@ -487,7 +613,41 @@ QList<Refiling> parseRefilings(const QString &text, QStringList *errors)
     return refilings;
 }
 
-Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refilings, QStringList *errors)
+QList<IrregularFiling> parseIrregularTable(const QString &text, QStringList *errors)
+{
+    QList<IrregularFiling> filings;
+    const QStringList rows = text.split(u'\n');
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QString row = rows.at(i);
+        if (row.trimmed().isEmpty() || row.trimmed().startsWith(u'#'))
+            continue;
+        const QStringList fields = row.split(u'\t');
+        const QString where = QStringLiteral("irregular table line %1: ").arg(i + 1);
+        if (fields.size() != 4 || fields.at(0).trimmed().isEmpty() || fields.at(3).trimmed().isEmpty()) {
+            errors->append(where
+                           + QStringLiteral("expected <first form>\\t<root or ->\\t<binyan or ->\\t<reason>"));
+            continue;
+        }
+        IrregularFiling filing{fields.at(0).trimmed(), fields.at(1).trimmed(), fields.at(2).trimmed(),
+                               fields.at(3).trimmed()};
+        if (filing.root == u'-')
+            filing.root.clear();
+        if (filing.binyan == u'-')
+            filing.binyan.clear();
+        QString error;
+        if (filing.root.isEmpty() != filing.binyan.isEmpty())
+            errors->append(where + QStringLiteral("give both a root and a binyan, or neither"));
+        else if (!filing.root.isEmpty() && rootLettersOfWord(filing.root, &error).isEmpty())
+            errors->append(where + error);
+        else if (!filing.binyan.isEmpty() && !binyanNames().contains(filing.binyan))
+            errors->append(where + QStringLiteral("\"%1\" is not a binyan name").arg(filing.binyan));
+        filings.append(filing);
+    }
+    return filings;
+}
+
+Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refilings, QStringList *errors,
+                     const IrregularVerbs &irregular)
 {
     Lexicon lexicon;
     LexiconFigures &figures = lexicon.figures;
@@ -523,6 +683,7 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
         const QString key = letters.join(QString());
         groups[key].letters = letters;
         groups[key].lines.append(line.number);
+        groups[key].irregular.append(QString());
         groups[key].contributions.append(QList<Paradigm>());
     }
     for (int i = 0; i < refilings.size(); ++i) {
@@ -548,8 +709,10 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
                                .arg(line.text));
             return paradigms;
         }
-        for (int i = 0; i < binyanim.size(); ++i)
-            paradigms.append(paradigmOfBlock(line, binyanim.at(i), blocks.at(i), figures, errors));
+        for (int i = 0; i < binyanim.size(); ++i) {
+            const QString where = QStringLiteral("woo.dat line %1 (%2): ").arg(line.number).arg(binyanim.at(i));
+            paradigms.append(paradigmOfBlock(where, binyanim.at(i), blocks.at(i), figures, errors));
+        }
         return paradigms;
     };
     QHash<int, const VerbLine *> lineByNumber;
@@ -562,7 +725,55 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
     for (const auto &[key, line] : std::as_const(refiled)) {
         RootGroup &group = groups[key];
         group.lines.append(line->number);
+        group.irregular.append(QString());
         group.contributions.append(paradigmsOfLine(*line));
+    }
+
+    // Each irregular paradigm is one binyan of the root its table line names.
+    const QHash<QString, IrregularParadigm> irregularParadigms =
+        readIrregularParadigms(irregular.paradigms, errors);
+    QSet<QString> filed;
+    for (const IrregularFiling &filing : irregular.filings) {
+        const auto found = irregularParadigms.constFind(filing.firstForm);
+        if (found == irregularParadigms.constEnd()) {
+            errors->append(QStringLiteral("irregular table: \"%1\" begins no paradigm of the irregular verbs")
+                               .arg(filing.firstForm));
+            continue;
+        }
+        if (filed.contains(filing.firstForm)) {
+            errors->append(QStringLiteral("irregular table: \"%1\" is listed again").arg(filing.firstForm));
+            continue;
+        }
+        filed.insert(filing.firstForm);
+        if (filing.root.isEmpty()) {
+            ++figures.irregularLeftOut;
+            continue;
+        }
+        QString error;
+        const QStringList letters = rootLettersOfWord(filing.root, &error);
+        if (letters.isEmpty() || !binyanNames().contains(filing.binyan))
+            continue; // reported with the table
+        const QString where = QStringLiteral("irregular verbs line %1 (%2): ").arg(found->line).arg(filing.binyan);
+        const Paradigm paradigm = paradigmOfBlock(where, filing.binyan, found->block, figures, errors);
+        if (paradigm.forms[Present].isEmpty() && paradigm.forms[Past].isEmpty()
+            && paradigm.forms[Future].isEmpty()) {
+            errors->append(where + QStringLiteral("no form of a tense the verb files hold"));
+            continue;
+        }
+        RootGroup &group = groups[letters.join(QString())];
+        group.letters = letters;
+        group.lines.append(0);
+        group.irregular.append(filing.firstForm);
+        group.contributions.append({paradigm});
+        ++figures.irregularFiled;
+    }
+    for (auto paradigm = irregularParadigms.constBegin(); paradigm != irregularParadigms.constEnd();
+         ++paradigm) {
+        if (!filed.contains(paradigm.key()))
+            errors->append(
+                QStringLiteral("irregular verbs line %1: the paradigm \"%2\" has no line in the irregular table")
+                    .arg(paradigm->line)
+                    .arg(paradigm.key()));
     }
 
     QHash<QString, int> verbOfLemma;
@@ -575,11 +786,13 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
             verb.root = withFinalLetter(group.letters);
             verb.fileName = fileNameOfRoot(group.letters, v + 1);
             verb.lines = variant.lines;
+            verb.irregular = variant.irregular;
             for (const QString &name : binyanNames()) {
                 LexiconBinyan binyan;
                 binyan.name = name;
                 // Each tense comes whole from the first line that has it.
-                for (const auto &[line, paradigm] : variant.paradigms) {
+                for (const auto &[source, paradigm] : variant.paradigms) {
+                    const int line = group.lines.at(source);
                     if (paradigm.binyan != name)
                         continue;
                     for (int t = 0; t < tenseCount; ++t) {
@@ -601,26 +814,28 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
                 figures.linesWithoutVerb += int(variant.lines.size());
                 continue;
             }
-            for (const LexiconBinyan &binyan : std::as_const(verb.binyanim)) {
-                if (binyan.has(Past)) {
-                    verb.lemma = binyan.form(Past, QStringLiteral("הוא"));
+            for (const QString &name : lemmaOrder()) {
+                const auto binyan =
+                    std::find_if(verb.binyanim.cbegin(), verb.binyanim.cend(),
+                                 [&name](const LexiconBinyan &b) { return b.name == name && b.has(Past); });
+                if (binyan != verb.binyanim.cend()) {
+                    verb.lemma = binyan->form(Past, QStringLiteral("הוא"));
                     break;
                 }
             }
             const QString root = verb.root.join(QString());
             if (verb.lemma.isEmpty()) {
-                errors->append(QStringLiteral("root %1 (woo.dat lines %2) has no past tense, so no lemma; "
+                errors->append(QStringLiteral("root %1 (%2) has no past tense, so no lemma; "
                                               "leave its lines out or file them under another root")
-                                   .arg(root, joinedLines(verb.lines)));
+                                   .arg(root, sourcesOf(verb.lines, verb.irregular)));
                 continue;
             }
             if (verbOfLemma.contains(verb.lemma)) {
                 const LexiconVerb &other = lexicon.verbs.at(verbOfLemma.value(verb.lemma));
                 errors->append(
-                    QStringLiteral("lemma clash: roots %1 (woo.dat lines %2) and %3 (woo.dat lines %4) "
-                                   "both give the lemma %5")
-                        .arg(other.root.join(QString()), joinedLines(other.lines), root,
-                             joinedLines(verb.lines), verb.lemma));
+                    QStringLiteral("lemma clash: roots %1 (%2) and %3 (%4) both give the lemma %5")
+                        .arg(other.root.join(QString()), sourcesOf(other.lines, other.irregular), root,
+                             sourcesOf(verb.lines, verb.irregular), verb.lemma));
                 continue;
             }
             const QString folded = verb.fileName.toCaseFolded();

@@ -20,8 +20,11 @@
 inline constexpr char verbLineMark[] = "#*@ ";
 
 // The seven binyan names in their traditional order, which is also the order
-// in which a verb file lists its binyanim and picks its lemma.
+// in which a verb file lists its binyanim.
 const QStringList &binyanNames();
+// The order in which a verb picks its lemma: the active binyanim first
+// (פעל, פיעל, הפעיל), then נפעל and התפעל, the passives last.
+const QStringList &lemmaOrder();
 // Present-tense keys, then person keys, in the order the verb files use.
 const QStringList &presentKeys();
 const QStringList &personKeys();
@@ -36,7 +39,7 @@ const QStringList &tenseKeys(Tense tense);
 struct LexiconTense
 {
     QStringList forms;  // empty when the binyan lacks the tense, else one per key
-    int sourceLine = 0; // the woo.dat line the forms came from
+    int sourceLine = 0; // the woo.dat line the forms came from, 0 for an irregular verb
 };
 
 struct LexiconBinyan
@@ -58,6 +61,7 @@ struct LexiconVerb
     QStringList root;              // one letter per entry, the last in its final form
     QString fileName;              // e.g. "ABD.json"
     QList<int> lines;              // the woo.dat lines filed under this root
+    QStringList irregular;         // the irregular paradigms filed here, by their first form
     QList<LexiconBinyan> binyanim; // in the order of binyanNames()
 };
 
@@ -67,6 +71,23 @@ struct Refiling
     QString line;       // the line as in woo.dat, without its comment
     QString targetRoot; // empty: leave the line out
     QString reason;
+};
+
+// A paradigm of hspell's irregular verbs (biza-verbs.hif: the generator's
+// output format, paradigms closed by "-----", no verb line marks) and the root
+// and binyan it is.
+struct IrregularFiling
+{
+    QString firstForm; // the paradigm's first form, as the file writes it
+    QString root;      // empty: leave the paradigm out
+    QString binyan;
+    QString reason;
+};
+
+struct IrregularVerbs
+{
+    QString paradigms; // the text of biza-verbs.hif
+    QList<IrregularFiling> filings;
 };
 
 struct LexiconFigures
@@ -79,6 +100,8 @@ struct LexiconFigures
     int alternativesDropped = 0; // second spellings for a slot
     int tensesDropped = 0;       // a tense already given by an earlier line
     int linesWithoutVerb = 0;    // verb lines that yield no binyan at all
+    int irregularFiled = 0;      // irregular paradigms filed under a root
+    int irregularLeftOut = 0;
 };
 
 struct Lexicon
@@ -105,9 +128,15 @@ QString fileNameOfRoot(const QStringList &letters, int variant = 1);
 // Reads a refiling table: "<woo.dat line>\t<root or ->\t<reason>" lines.
 QList<Refiling> parseRefilings(const QString &text, QStringList *errors);
 
-// Builds the library from the generator's output. Every problem is appended
-// to errors; the result is only meaningful when errors stays empty.
-Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refilings, QStringList *errors);
+// Reads the table of irregular paradigms:
+// "<first form>\t<root or ->\t<binyan or ->\t<reason>" lines.
+QList<IrregularFiling> parseIrregularTable(const QString &text, QStringList *errors);
+
+// Builds the library from the generator's output and the irregular verbs,
+// which rank after the lines of their root. Every problem is appended to
+// errors; the result is only meaningful when errors stays empty.
+Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refilings, QStringList *errors,
+                     const IrregularVerbs &irregular = {});
 
 // Merges "<binyan>\t<past הוא form>\t<gloss>" lines into the translations. A
 // fourth field, the root as "שורש" spells it, picks one of two homographs.

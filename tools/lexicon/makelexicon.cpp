@@ -1,5 +1,7 @@
-// makelexicon GENERATOR_OUTPUT REFILINGS GLOSSES FOLDER: writes one verb file
-// per root into FOLDER, replacing the verb files there. Writes nothing and
+// makelexicon GENERATOR_OUTPUT REFILINGS IRREGULAR_VERBS IRREGULAR_TABLE GLOSSES FOLDER:
+// writes one verb file per root into FOLDER, replacing the verb files there.
+// IRREGULAR_VERBS is hspell's biza-verbs.hif, IRREGULAR_TABLE says which root
+// and binyan each of its paradigms is. Writes nothing and
 // exits with 1 when any input problem, lemma clash or unusable gloss is found.
 #include "lexicon.h"
 
@@ -34,6 +36,18 @@ QString readUtf8(const QString &path, QStringList *errors)
     return text;
 }
 
+QString readHebrew8(const QString &path, QStringList *errors)
+{
+    QByteArray bytes;
+    if (!readFile(path, &bytes, errors))
+        return {};
+    QString error;
+    const QString text = decodeHebrew8(bytes, &error);
+    if (!error.isEmpty())
+        errors->append(path + QStringLiteral(": ") + error);
+    return text;
+}
+
 void prefixAll(QStringList *lines, qsizetype from, const QString &prefix)
 {
     for (qsizetype i = from; i < lines->size(); ++i)
@@ -47,32 +61,33 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
-    if (args.size() != 5) {
-        err << "usage: makelexicon GENERATOR_OUTPUT REFILINGS GLOSSES FOLDER\n";
+    if (args.size() != 7) {
+        err << "usage: makelexicon GENERATOR_OUTPUT REFILINGS IRREGULAR_VERBS IRREGULAR_TABLE GLOSSES FOLDER\n";
         return 2;
     }
     const QString &outputPath = args.at(1);
     const QString &refilingPath = args.at(2);
-    const QString &glossPath = args.at(3);
-    QDir folder(args.at(4));
+    const QString &irregularPath = args.at(3);
+    const QString &irregularTablePath = args.at(4);
+    const QString &glossPath = args.at(5);
+    QDir folder(args.at(6));
 
     QStringList errors;
-    QByteArray outputBytes;
-    QString output;
-    if (readFile(outputPath, &outputBytes, &errors)) {
-        QString error;
-        output = decodeHebrew8(outputBytes, &error);
-        if (!error.isEmpty())
-            errors.append(outputPath + QStringLiteral(": ") + error);
-    }
+    const QString output = readHebrew8(outputPath, &errors);
     const QString refilingText = readUtf8(refilingPath, &errors);
+    IrregularVerbs irregular;
+    irregular.paradigms = readHebrew8(irregularPath, &errors);
+    const QString irregularTableText = readUtf8(irregularTablePath, &errors);
     const QString glossText = readUtf8(glossPath, &errors);
     Lexicon lexicon;
     if (errors.isEmpty()) {
         qsizetype from = errors.size();
         const QList<Refiling> refilings = parseRefilings(refilingText, &errors);
         prefixAll(&errors, from, refilingPath + QStringLiteral(": "));
-        lexicon = buildLexicon(output, refilings, &errors);
+        from = errors.size();
+        irregular.filings = parseIrregularTable(irregularTableText, &errors);
+        prefixAll(&errors, from, irregularTablePath + QStringLiteral(": "));
+        lexicon = buildLexicon(output, refilings, &errors, irregular);
         from = errors.size();
         applyGlosses(lexicon, glossText, &errors);
         prefixAll(&errors, from, glossPath + QStringLiteral(": "));
@@ -113,6 +128,8 @@ int main(int argc, char *argv[])
         << "glossed binyanim: " << figures.glossed << '\n'
         << "second spellings left out: " << figures.alternativesDropped << '\n'
         << "tenses already given by an earlier line, left out: " << figures.tensesDropped << '\n'
-        << "verb lines without a binyan: " << figures.linesWithoutVerb << '\n';
+        << "verb lines without a binyan: " << figures.linesWithoutVerb << '\n'
+        << "irregular paradigms filed: " << figures.irregularFiled << '\n'
+        << "irregular paradigms left out: " << figures.irregularLeftOut << '\n';
     return 0;
 }

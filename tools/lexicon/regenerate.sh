@@ -49,7 +49,7 @@ else
     (cd "$work" && apt-get source -qq "hspell=$version" >/dev/null)
     source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'hspell-*' | head -n 1)
 fi
-for file in woo woo.dat debian/changelog; do
+for file in woo woo.dat biza-verbs.hif debian/changelog; do
     [ -f "$source_dir/$file" ] || { echo "regenerate: $source_dir/$file is missing" >&2; exit 1; }
 done
 found_version=$(sed -n '1s/^hspell (\([^)]*\)).*/\1/p' "$source_dir/debian/changelog")
@@ -67,7 +67,7 @@ perl -ne 'if (/^( |\t)*$/ || /^ *#/) { print; next } chomp; print "#*\@ $.\t$_\n
 cmake -S . -B build/lexicon -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/lexicon --target makelexicon >/dev/null
 build/lexicon/tools/lexicon/makelexicon "$work/generate/verbs.hif" tools/lexicon/refile.txt \
-    tools/lexicon/glosses.txt "$repo/lexicon/verbs"
+    "$source_dir/biza-verbs.hif" tools/lexicon/irregular.txt tools/lexicon/glosses.txt "$repo/lexicon/verbs"
 
 if [ "$found_version" != "1.4-3.1" ]; then
     echo "regenerate: built from hspell $found_version; update the version in lexicon/LICENSE and lexicon/README.md" >&2
