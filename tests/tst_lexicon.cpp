@@ -52,11 +52,22 @@ QHash<QString, QSet<QString>> parseAnalyses(const QString &output)
     return readings;
 }
 
+// Marks a present that hspell describes as its irregular verbs write it, by
+// "יחיד", "יחידה", "רבים", "רבות" alone: hspell keeps the number of the first
+// and third and drops the other two, so the readings are lemma(פ,יחיד,הווה),
+// lemma(פ,הווה), lemma(פ,רבים,הווה), lemma(פ,הווה).
+const QString presentWithoutGender = u"הווה בלי מין"_s;
+
+QString presentWithoutGenderFeatures(const QString &key)
+{
+    return key == u"יחיד"_s || key == u"רבים"_s ? u","_s + key : QString();
+}
+
 struct Exception
 {
     QString file;
     QString binyan;
-    QString tense; // "*" for all
+    QString tense; // "*" for all, or presentWithoutGender
     QString lemma;
     bool used = false;
 };
@@ -90,6 +101,7 @@ private slots:
     void folderGivesOneVerbPerFile();
     void filesInTheConvertersLayout();
     void namesAndLemmasFollowTheRules();
+    void passivesBesideTheirActives();
     void formsKnownToHspell();
     void glossTableMerged();
     void figuresInReadmes_data();
@@ -153,6 +165,7 @@ void tst_Lexicon::filesInTheConvertersLayout()
 void tst_Lexicon::namesAndLemmasFollowTheRules()
 {
     const QRegularExpression variantName(u"-([0-9]+)\\.json$"_s);
+    QHash<QString, QString> lemmas; // to the first file with it
     QStringList problems;
     for (qsizetype i = 0; i < fileNames.size(); ++i) {
         const Verb &verb = verbs.at(i);
@@ -168,8 +181,10 @@ void tst_Lexicon::namesAndLemmasFollowTheRules()
                             + fileNameOfRoot(letters, number));
         if (number > 1 && !fileNames.contains(fileNameOfRoot(letters, number - 1)))
             problems.append(fileNames.at(i) + u": no "_s + fileNameOfRoot(letters, number - 1));
+        // The headword: the active binyanim first, the passives last.
         QString lemma;
-        for (const QString &name : binyanNames()) {
+        for (const QString &name :
+             {u"פעל"_s, u"פיעל"_s, u"הפעיל"_s, u"נפעל"_s, u"התפעל"_s, u"פועל"_s, u"הופעל"_s}) {
             lemma = verb.binyanim.value(name).hatya.past.value(u"הוא"_s);
             if (!lemma.isEmpty())
                 break;
@@ -177,8 +192,56 @@ void tst_Lexicon::namesAndLemmasFollowTheRules()
         if (lemma != verb.lemma)
             problems.append(fileNames.at(i) + u": lemma "_s + verb.lemma + u", first past הוא form "_s
                             + lemma);
+        if (lemmas.contains(verb.lemma))
+            problems.append(fileNames.at(i) + u": lemma "_s + verb.lemma + u" also of "_s
+                            + lemmas.value(verb.lemma));
+        lemmas.insert(verb.lemma, fileNames.at(i));
     }
     QCOMPARE(problems, QStringList());
+}
+
+void tst_Lexicon::passivesBesideTheirActives()
+{
+    // A pu'al is the passive of the pi'el, a hof'al of the hif'il, whose past
+    // has the same letters in all ten persons once ו and י are set aside, the
+    // letters that write the two binyanim's vowels (דוברתי, דיברתי; הונבטתי,
+    // הנבטתי). Where a verb of the same root has that active binyan, the
+    // passive must stand in its file. The library has no exception to this.
+    const QList<QPair<QString, QString>> passives = {{u"פועל"_s, u"פיעל"_s}, {u"הופעל"_s, u"הפעיל"_s}};
+    auto letters = [](const FormMap &past) {
+        QStringList forms;
+        for (QString form : past) {
+            form.remove(u'ו');
+            form.remove(u'י');
+            forms.append(form);
+        }
+        return forms;
+    };
+    QHash<QString, QList<qsizetype>> filesOfRoot;
+    for (qsizetype i = 0; i < fileNames.size(); ++i)
+        filesOfRoot[verbs.at(i).root.join(QString())].append(i);
+    QStringList problems;
+    int besideActive = 0;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        for (const auto &[passive, active] : passives) {
+            const FormMap past = verbs.at(i).binyanim.value(passive).hatya.past;
+            if (past.isEmpty())
+                continue;
+            QStringList homes;
+            for (const qsizetype j : filesOfRoot.value(verbs.at(i).root.join(QString()))) {
+                const FormMap activePast = verbs.at(j).binyanim.value(active).hatya.past;
+                if (!activePast.isEmpty() && letters(activePast) == letters(past))
+                    homes.append(fileNames.at(j));
+            }
+            if (homes.contains(fileNames.at(i)))
+                ++besideActive;
+            else if (!homes.isEmpty())
+                problems.append(u"%1: %2 %3 belongs beside the %4 of %5"_s.arg(
+                    fileNames.at(i), passive, past.value(u"הוא"_s), active, homes.join(u", "_s)));
+        }
+    }
+    QCOMPARE(problems, QStringList());
+    QVERIFY(besideActive > 1000);
 }
 
 void tst_Lexicon::formsKnownToHspell()
@@ -229,17 +292,26 @@ void tst_Lexicon::formsKnownToHspell()
                     continue;
                 // hspell names a paradigm by its past "הוא" form, unless listed otherwise.
                 QString lemma = binyan.value().hatya.past.value(u"הוא"_s);
+                Exception *withoutGender = nullptr;
                 for (Exception &exception : exceptions) {
-                    if (exception.file == fileNames.at(i) && exception.binyan == binyan.key()
-                        && (exception.tense == u'*' || exception.tense == tense)) {
+                    if (exception.file != fileNames.at(i) || exception.binyan != binyan.key())
+                        continue;
+                    if (exception.tense == u'*' || exception.tense == tense) {
                         lemma = exception.lemma;
                         exception.used = true;
+                    } else if (exception.tense == presentWithoutGender && tense == u"הווה"_s) {
+                        lemma = exception.lemma;
+                        withoutGender = &exception;
                     }
                 }
                 for (auto form = forms.constBegin(); form != forms.constEnd(); ++form) {
                     ++checked;
-                    const QString expected =
-                        lemma + u"(פ,"_s + readingFeatures(form.key()) + u',' + tense + u')';
+                    QString expected = lemma + u"(פ,"_s + readingFeatures(form.key()) + u',' + tense + u')';
+                    // Needed only where hspell lacks the reading with gender.
+                    if (withoutGender && !readings.value(form.value()).contains(expected)) {
+                        expected = lemma + u"(פ"_s + presentWithoutGenderFeatures(form.key()) + u",הווה)"_s;
+                        withoutGender->used = true;
+                    }
                     if (lemma.isEmpty() || !readings.value(form.value()).contains(expected)) {
                         QStringList given = readings.value(form.value()).values();
                         given.sort();

@@ -108,10 +108,12 @@ void tst_LexiconWindow::lookUp_data()
         << u"מדברים"_s << u"DBR.json"_s << u"פיעל"_s << u"Translation: To speak, talk"_s
         << QStringList{u"הופעל"_s, u"הפעיל"_s, u"נפעל"_s, u"פועל"_s, u"פיעל"_s}
         << QStringList{u"פיעל הם הווה מדברים"_s, u"פיעל אנחנו עבר דיברנו"_s, u"פועל הוא עבר דובר"_s};
-    // Also the pi'el present of דיבר, but the verb מדבר comes first by lemma.
+    // Also the pi'el past of מדבר (MDBR.json), but the verb דיבר comes first
+    // by lemma: a verb is headed by its active binyan, not by נדבר.
     QTest::newRow("form of two verbs, first by lemma")
-        << u"מדברת"_s << u"MDBR.json"_s << u"פיעל"_s << u"Translation: "_s << QStringList{u"פיעל"_s}
-        << QStringList{u"פיעל אתה עבר מדברת"_s, u"פיעל הוא הווה ממדבר"_s};
+        << u"מדברת"_s << u"DBR.json"_s << u"פיעל"_s << u"Translation: To speak, talk"_s
+        << QStringList{u"הופעל"_s, u"הפעיל"_s, u"נפעל"_s, u"פועל"_s, u"פיעל"_s}
+        << QStringList{u"פיעל היא הווה מדברת"_s, u"נפעל הוא עבר נדבר"_s};
     QTest::newRow("hif'il past, first person singular")
         << u"הזמנתי"_s << u"ZMN.json"_s << u"הפעיל"_s << u"Translation: To invite, order"_s
         << QStringList{u"הופעל"_s, u"הפעיל"_s, u"התפעל"_s, u"פועל"_s, u"פיעל"_s}
@@ -136,6 +138,37 @@ void tst_LexiconWindow::lookUp_data()
         << QStringList{u"נפעל"_s, u"פעל"_s}
         << QStringList{u"פעל אנחנו עבר היינו"_s, u"פעל הוא הווה "_s, u"פעל הוא עתיד יהיה"_s,
                        u"נפעל היא עבר נהייתה"_s, u"נפעל היא עתיד "_s};
+    // hspell's irregular verbs, from biza-verbs.hif.
+    QTest::newRow("irregular qal יכל, past")
+        << u"יכולתי"_s << u"YKL.json"_s << u"פעל"_s << u"Translation: To be able, can"_s
+        << QStringList{u"פעל"_s}
+        << QStringList{u"פעל אני עבר יכולתי"_s, u"פעל הוא עבר יכל"_s, u"פעל הוא הווה יכול"_s,
+                       u"פעל היא הווה יכולה"_s, u"פעל הוא עתיד יוכל"_s};
+    QTest::newRow("irregular qal יכל, present")
+        << u"יכול"_s << u"YKL.json"_s << u"פעל"_s << u"Translation: To be able, can"_s
+        << QStringList{u"פעל"_s} << QStringList{u"פעל הוא הווה יכול"_s, u"פעל הם הווה יכולים"_s};
+    // Also the hof'al future of כייל (KYL.json), which comes later by lemma.
+    QTest::newRow("irregular qal יכל, future")
+        << u"נוכל"_s << u"YKL.json"_s << u"פעל"_s << u"Translation: To be able, can"_s
+        << QStringList{u"פעל"_s} << QStringList{u"פעל אנחנו עתיד נוכל"_s, u"פעל אני עתיד אוכל"_s};
+    QTest::newRow("irregular qal חי beside the pi'el and hif'il, past")
+        << u"חייתי"_s << u"HYE.json"_s << u"פעל"_s << u"Translation: To live"_s
+        << QStringList{u"הופעל"_s, u"הפעיל"_s, u"פיעל"_s, u"פעל"_s}
+        << QStringList{u"פעל אני עבר חייתי"_s, u"פעל הוא עבר חי"_s, u"פעל הוא עתיד יחיה"_s,
+                       u"הפעיל הוא עבר החיה"_s};
+    QTest::newRow("irregular qal חי, past and present")
+        << u"חי"_s << u"HYE.json"_s << u"פעל"_s << u"Translation: To live"_s
+        << QStringList{u"הופעל"_s, u"הפעיל"_s, u"פיעל"_s, u"פעל"_s}
+        << QStringList{u"פעל הוא עבר חי"_s, u"פעל הוא הווה חי"_s, u"פעל היא הווה חיה"_s};
+    QTest::newRow("irregular qal חי, past plural")
+        << u"חיו"_s << u"HYE.json"_s << u"פעל"_s << u"Translation: To live"_s
+        << QStringList{u"הופעל"_s, u"הפעיל"_s, u"פיעל"_s, u"פעל"_s}
+        << QStringList{u"פעל הם עבר חיו"_s, u"פעל הן עבר חיו"_s, u"הפעיל הם עבר החיו"_s};
+    // The pu'al עוור stands beside its pi'el עיוור, not beside עורר.
+    QTest::newRow("pu'al beside its pi'el")
+        << u"עוורו"_s << u"OVR-2.json"_s << u"פועל"_s << u"Translation: To be blinded"_s
+        << QStringList{u"התפעל"_s, u"פועל"_s, u"פיעל"_s}
+        << QStringList{u"פועל הם עבר עוורו"_s, u"פיעל הוא עבר עיוור"_s, u"התפעל הוא עבר התעוור"_s};
     QTest::newRow("defective nif'al: only a future")
         << u"יינזר"_s << u"NZR.json"_s << u"נפעל"_s << u"Translation: "_s
         << QStringList{u"התפעל"_s, u"נפעל"_s}

@@ -324,10 +324,11 @@ QString withoutVavAndYod(QString form)
 bool holdsActiveOf(const Variant &variant, const Paradigm &passive)
 {
     const QString active = activeOf(passive.binyan);
-    return std::any_of(variant.paradigms.cbegin(), variant.paradigms.cend(), [&](const PlacedParadigm &other) {
-        return other.paradigm.binyan == active && !pastHu(other.paradigm).isEmpty()
-               && withoutVavAndYod(pastHu(other.paradigm)) == withoutVavAndYod(pastHu(passive));
-    });
+    return std::any_of(
+        variant.paradigms.cbegin(), variant.paradigms.cend(), [&](const PlacedParadigm &other) {
+            return other.paradigm.binyan == active && !pastHu(other.paradigm).isEmpty()
+                   && withoutVavAndYod(pastHu(other.paradigm)) == withoutVavAndYod(pastHu(passive));
+        });
 }
 
 // Each paradigm joins the first verb it fits; a pu'al or hof'al the first
@@ -343,8 +344,9 @@ QList<Variant> variantsOf(const RootGroup &group)
                 return fits(paradigm, candidate) && holdsActiveOf(candidate, paradigm);
             });
         if (variant == variants.end())
-            variant = std::find_if(variants.begin(), variants.end(),
-                                   [&paradigm](const Variant &candidate) { return fits(paradigm, candidate); });
+            variant = std::find_if(variants.begin(), variants.end(), [&paradigm](const Variant &candidate) {
+                return fits(paradigm, candidate);
+            });
         if (variant == variants.end())
             variant = variants.insert(variants.end(), Variant());
         variant->paradigms.append({source, paradigm});
@@ -364,8 +366,9 @@ QList<Variant> variantsOf(const RootGroup &group)
     // Back in the order of the lines, which decides which line gives a tense.
     for (int v = 0; v < variants.size(); ++v) {
         Variant &variant = variants[v];
-        std::stable_sort(variant.paradigms.begin(), variant.paradigms.end(),
-                         [](const PlacedParadigm &a, const PlacedParadigm &b) { return a.source < b.source; });
+        std::stable_sort(
+            variant.paradigms.begin(), variant.paradigms.end(),
+            [](const PlacedParadigm &a, const PlacedParadigm &b) { return a.source < b.source; });
         for (int i = 0; i < group.lines.size(); ++i) {
             const bool contributes =
                 std::any_of(variant.paradigms.cbegin(), variant.paradigms.cend(),
@@ -448,7 +451,7 @@ const QStringList &binyanNames()
 const QStringList &lemmaOrder()
 {
     static const QStringList names = {
-        QStringLiteral("פעל"),  QStringLiteral("פיעל"), QStringLiteral("הפעיל"), QStringLiteral("נפעל"),
+        QStringLiteral("פעל"),   QStringLiteral("פיעל"), QStringLiteral("הפעיל"), QStringLiteral("נפעל"),
         QStringLiteral("התפעל"), QStringLiteral("פועל"), QStringLiteral("הופעל")};
     return names;
 }
@@ -624,8 +627,8 @@ QList<IrregularFiling> parseIrregularTable(const QString &text, QStringList *err
         const QStringList fields = row.split(u'\t');
         const QString where = QStringLiteral("irregular table line %1: ").arg(i + 1);
         if (fields.size() != 4 || fields.at(0).trimmed().isEmpty() || fields.at(3).trimmed().isEmpty()) {
-            errors->append(where
-                           + QStringLiteral("expected <first form>\\t<root or ->\\t<binyan or ->\\t<reason>"));
+            errors->append(
+                where + QStringLiteral("expected <first form>\\t<root or ->\\t<binyan or ->\\t<reason>"));
             continue;
         }
         IrregularFiling filing{fields.at(0).trimmed(), fields.at(1).trimmed(), fields.at(2).trimmed(),
@@ -710,7 +713,8 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
             return paradigms;
         }
         for (int i = 0; i < binyanim.size(); ++i) {
-            const QString where = QStringLiteral("woo.dat line %1 (%2): ").arg(line.number).arg(binyanim.at(i));
+            const QString where =
+                QStringLiteral("woo.dat line %1 (%2): ").arg(line.number).arg(binyanim.at(i));
             paradigms.append(paradigmOfBlock(where, binyanim.at(i), blocks.at(i), figures, errors));
         }
         return paradigms;
@@ -753,7 +757,8 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
         const QStringList letters = rootLettersOfWord(filing.root, &error);
         if (letters.isEmpty() || !binyanNames().contains(filing.binyan))
             continue; // reported with the table
-        const QString where = QStringLiteral("irregular verbs line %1 (%2): ").arg(found->line).arg(filing.binyan);
+        const QString where =
+            QStringLiteral("irregular verbs line %1 (%2): ").arg(found->line).arg(filing.binyan);
         const Paradigm paradigm = paradigmOfBlock(where, filing.binyan, found->block, figures, errors);
         if (paradigm.forms[Present].isEmpty() && paradigm.forms[Past].isEmpty()
             && paradigm.forms[Future].isEmpty()) {
@@ -771,7 +776,8 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
          ++paradigm) {
         if (!filed.contains(paradigm.key()))
             errors->append(
-                QStringLiteral("irregular verbs line %1: the paradigm \"%2\" has no line in the irregular table")
+                QStringLiteral(
+                    "irregular verbs line %1: the paradigm \"%2\" has no line in the irregular table")
                     .arg(paradigm->line)
                     .arg(paradigm.key()));
     }
@@ -832,10 +838,9 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
             }
             if (verbOfLemma.contains(verb.lemma)) {
                 const LexiconVerb &other = lexicon.verbs.at(verbOfLemma.value(verb.lemma));
-                errors->append(
-                    QStringLiteral("lemma clash: roots %1 (%2) and %3 (%4) both give the lemma %5")
-                        .arg(other.root.join(QString()), sourcesOf(other.lines, other.irregular), root,
-                             sourcesOf(verb.lines, verb.irregular), verb.lemma));
+                errors->append(QStringLiteral("lemma clash: roots %1 (%2) and %3 (%4) both give the lemma %5")
+                                   .arg(other.root.join(QString()), sourcesOf(other.lines, other.irregular),
+                                        root, sourcesOf(verb.lines, verb.irregular), verb.lemma));
                 continue;
             }
             const QString folded = verb.fileName.toCaseFolded();

@@ -62,7 +62,8 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     const QStringList args = app.arguments();
     if (args.size() != 7) {
-        err << "usage: makelexicon GENERATOR_OUTPUT REFILINGS IRREGULAR_VERBS IRREGULAR_TABLE GLOSSES FOLDER\n";
+        err << "usage: makelexicon GENERATOR_OUTPUT REFILINGS IRREGULAR_VERBS IRREGULAR_TABLE GLOSSES "
+               "FOLDER\n";
         return 2;
     }
     const QString &outputPath = args.at(1);
