@@ -83,6 +83,21 @@ QString paradigm(const QString &stem, const QStringList &tenses = {u"עבר"_s, 
     return text + u"-----\n"_s;
 }
 
+// A paradigm as hspell's irregular verbs write it: no verb line mark, the
+// present by its key alone, "אנו", comments, an infinitive, an imperative.
+QString irregularParadigm(const QString &stem)
+{
+    QString text = u"# a comment\n"_s + stem + u" פ,עבר,הוא\n"_s;
+    for (const QString &line : paradigm(stem, {u"עבר"_s, u"עתיד"_s}).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line != u"-----"_s)
+            text += line + u'\n';
+    }
+    text += u"L"_s + stem + u"ות פ,מקור\n"_s + stem + u"ה פ,ציווי,אתה\n"_s + stem + u"  פ,הווה,יחיד\n"_s
+            + stem + u"ה פ,הווה,יחידה\n"_s + stem + u"ים פ,הווה,רבים\n"_s + stem + u"ות פ,הווה,רבות\n"_s
+            + stem + u"י פ,הווה,רבים,סמיכות\n"_s;
+    return text;
+}
+
 } // namespace
 
 class tst_LexiconConvert : public QObject
@@ -117,6 +132,16 @@ private slots:
     void refiledLineRanksAfterTargetRoot();
     void refiledLineLeftOut();
     void lemmaFromFirstBinyanWithPast();
+    void lemmaPrefersActiveBinyanim_data();
+    void lemmaPrefersActiveBinyanim();
+    void passiveJoinsItsActive_data();
+    void passiveJoinsItsActive();
+    void irregularVerbs();
+    void irregularRanksAfterRootLines();
+    void irregularTable_data();
+    void irregularTable();
+    void irregularProblems_data();
+    void irregularProblems();
     void conversionProblems_data();
     void conversionProblems();
 
@@ -129,6 +154,7 @@ private slots:
     void escapesInGloss();
 
     void commandWritesFolder();
+    void commandWritesNothingOnProblem_data();
     void commandWritesNothingOnProblem();
 };
 
@@ -540,6 +566,254 @@ void tst_LexiconConvert::lemmaFromFirstBinyanWithPast()
     QCOMPARE(lexicon.verbs.first().lemma, u"התגדל"_s);
 }
 
+void tst_LexiconConvert::lemmaPrefersActiveBinyanim_data()
+{
+    QTest::addColumn<QString>("options");   // of one woo.dat line of גדל
+    QTest::addColumn<QStringList>("pasts"); // the past "הוא" forms of its binyanim, in woo's order
+    QTest::addColumn<QString>("lemma");
+
+    // woo prints קל, נפ, הפ, הו, פי, פו, הת.
+    QTest::newRow("pi'el before nif'al")
+        << u"גדל פ,נפ,פי"_s << QStringList{u"נגדל"_s, u"גידל"_s} << u"גידל"_s;
+    QTest::newRow("hif'il before nif'al and hitpael")
+        << u"גדל פ,נפ,הפ,הת"_s << QStringList{u"נגדל"_s, u"הגדיל"_s, u"התגדל"_s} << u"הגדיל"_s;
+    QTest::newRow("pi'el before hif'il")
+        << u"גדל פ,הפ,פי"_s << QStringList{u"הגדיל"_s, u"גידל"_s} << u"גידל"_s;
+    QTest::newRow("nif'al before hitpael and pu'al")
+        << u"גדל פ,נפ,פו,הת"_s << QStringList{u"נגדל"_s, u"גודל"_s, u"התגדל"_s} << u"נגדל"_s;
+    QTest::newRow("hitpael before the passives")
+        << u"גדל פ,הו,פו,הת"_s << QStringList{u"הוגדל"_s, u"גודל"_s, u"התגדל"_s} << u"התגדל"_s;
+    QTest::newRow("pu'al before hof'al")
+        << u"גדל פ,הו,פו"_s << QStringList{u"הוגדל"_s, u"גודל"_s} << u"גודל"_s;
+    QTest::newRow("qal first") << u"גדל פ,קל_אפעל,נפ,פי"_s << QStringList{u"גדל"_s, u"נגדל"_s, u"גידל"_s}
+                               << u"גדל"_s;
+}
+
+void tst_LexiconConvert::lemmaPrefersActiveBinyanim()
+{
+    QFETCH(QString, options);
+    QFETCH(QStringList, pasts);
+    QFETCH(QString, lemma);
+    QString output = mark(1, options);
+    for (const QString &past : std::as_const(pasts))
+        output += paradigm(past);
+    QStringList errors;
+    const Lexicon lexicon = buildLexicon(output, {}, &errors);
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(lexicon.verbs.size(), 1);
+    QCOMPARE(lexicon.verbs.first().lemma, lemma);
+    // The file keeps the traditional order of binyanim.
+    QStringList names = binyanNamesOf(lexicon.verbs.first());
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        return binyanNames().indexOf(a) < binyanNames().indexOf(b);
+    });
+    QCOMPARE(names, sorted);
+}
+
+void tst_LexiconConvert::passiveJoinsItsActive_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QStringList>("expected"); // "file binyan past-הוא", every binyan of the root
+
+    // The lines of the root ע-ו-ר: a pu'al on a line of its own comes before
+    // the line of its pi'el, and the pi'el עורר's line brings the pu'al עורר.
+    QTest::newRow("pu'al before its pi'el's line")
+        << mark(1, u"עור פ,נפ"_s) + paradigm(u"ניעור"_s) + mark(2, u"עור פ,פו,שמור_עו"_s)
+               + paradigm(u"עוור"_s) + mark(3, u"עור פ,פי,פו,הת"_s) + paradigm(u"עורר"_s)
+               + paradigm(u"עורר"_s) + paradigm(u"התעורר"_s) + mark(4, u"עור פ,פי,פו,הת,שמור_עו"_s)
+               + paradigm(u"עיוור"_s) + paradigm(u"עוור"_s) + paradigm(u"התעוור"_s)
+        << QStringList{u"OVR-2.json פיעל עיוור"_s, u"OVR-2.json פועל עוור"_s, u"OVR-2.json התפעל התעוור"_s,
+                       u"OVR.json נפעל ניעור"_s,   u"OVR.json פיעל עורר"_s,   u"OVR.json פועל עורר"_s,
+                       u"OVR.json התפעל התעורר"_s};
+    // The line of הביט and ניבט comes first; the hof'al of הנביט follows its hif'il.
+    QTest::newRow("hof'al beside its hif'il")
+        << mark(1, u"נבט פ,הפ,נפ"_s) + paradigm(u"ניבט"_s) + paradigm(u"הביט"_s)
+               + mark(2, u"נבט פ,קל_אפעול,הפ+,הו"_s) + paradigm(u"נבט"_s) + paradigm(u"הנביט"_s)
+               + paradigm(u"הונבט"_s)
+        << QStringList{u"NBX-2.json הפעיל הנביט"_s, u"NBX-2.json הופעל הונבט"_s, u"NBX.json פעל נבט"_s,
+                       u"NBX.json נפעל ניבט"_s, u"NBX.json הפעיל הביט"_s};
+    // No pi'el has its letters: the pu'al joins the first verb it fits.
+    QTest::newRow("passive without its active")
+        << mark(1, u"גדל פ,פי"_s) + paradigm(u"גידל"_s) + mark(2, u"גדל פ,פי,פו"_s) + paradigm(u"גדלל"_s)
+               + paradigm(u"גודד"_s)
+        << QStringList{u"GDL-2.json פיעל גדלל"_s, u"GDL.json פיעל גידל"_s, u"GDL.json פועל גודד"_s};
+    // The pi'el with its letters has a pu'al already: the next verb it fits.
+    QTest::newRow("active's verb has another passive")
+        << mark(1, u"גדל פ,פי,פו"_s) + paradigm(u"גידל"_s) + paradigm(u"גודד"_s) + mark(2, u"גדל פ,פו"_s)
+               + paradigm(u"גודל"_s)
+        << QStringList{u"GDL-2.json פועל גודל"_s, u"GDL.json פיעל גידל"_s, u"GDL.json פועל גודד"_s};
+}
+
+void tst_LexiconConvert::passiveJoinsItsActive()
+{
+    QFETCH(QString, output);
+    QFETCH(QStringList, expected);
+    QStringList errors;
+    const Lexicon lexicon = buildLexicon(output, {}, &errors);
+    QCOMPARE(errors, QStringList());
+    QStringList actual; // files in name order, "-2" before the first
+    for (const LexiconVerb &verb : lexicon.verbs) {
+        for (const LexiconBinyan &binyan : verb.binyanim)
+            actual.append(verb.fileName + u' ' + binyan.name + u' ' + binyan.form(Past, u"הוא"_s));
+    }
+    QCOMPARE(actual, expected);
+}
+
+void tst_LexiconConvert::irregularVerbs()
+{
+    // A new root in a file of its own, a further binyan of a root of woo.dat,
+    // and a fragment left out; empty paradigms and the missing closing line
+    // at the end are the file's own.
+    IrregularVerbs irregular;
+    irregular.paradigms = u"-----\n"_s + irregularParadigm(u"יכל"_s) + u"-----\n"_s
+                          + irregularParadigm(u"חי"_s) + u"יחיה פ,עתיד,הוא\n-----\n-----\n"_s
+                          + u"לומר\n-----\nירום פ,עתיד,הוא"_s;
+    irregular.filings = {{u"יכל"_s, u"יכל"_s, u"פעל"_s, u"whole"_s},
+                         {u"חי"_s, u"חyה"_s, u"פעל"_s, u"qal"_s},
+                         {u"לומר"_s, QString(), QString(), u"infinitive"_s},
+                         {u"ירום"_s, QString(), QString(), u"phrase"_s}};
+    const QString output = mark(7, u"חyה פ,הפ"_s) + paradigm(u"החיה"_s);
+    QStringList errors;
+    const Lexicon lexicon = buildLexicon(output, {}, &errors, irregular);
+    QCOMPARE(errors, QStringList());
+
+    QCOMPARE(lexicon.verbs.size(), 2);
+    const LexiconVerb *able = verbIn(lexicon, u"YKL.json"_s);
+    QVERIFY(able);
+    QCOMPARE(able->lemma, u"יכל"_s);
+    QCOMPARE(able->root, (QStringList{u"י"_s, u"כ"_s, u"ל"_s}));
+    QCOMPARE(able->lines, QList<int>());
+    QCOMPARE(able->irregular, QStringList{u"יכל"_s});
+    const LexiconBinyan &qal = able->binyanim.first();
+    QCOMPARE(qal.name, u"פעל"_s);
+    QCOMPARE(qal.tenses[Present].forms, (QStringList{u"יכל"_s, u"יכלה"_s, u"יכלים"_s, u"יכלות"_s}));
+    QCOMPARE(qal.form(Past, u"אנחנו"_s), u"יכלנו"_s);
+    QCOMPARE(qal.form(Future, u"הוא"_s), u"ייכל"_s);
+    QCOMPARE(qal.tenses[Past].sourceLine, 0);
+
+    const LexiconVerb *live = verbIn(lexicon, u"HYE.json"_s);
+    QVERIFY(live);
+    QCOMPARE(binyanNamesOf(*live), (QStringList{u"פעל"_s, u"הפעיל"_s}));
+    QCOMPARE(live->lemma, u"חי"_s);
+    QCOMPARE(live->lines, QList<int>{7});
+    QCOMPARE(live->irregular, QStringList{u"חי"_s});
+    QCOMPARE(live->binyanim.first().form(Future, u"הוא"_s), u"יחי"_s);
+
+    const LexiconFigures &figures = lexicon.figures;
+    QCOMPARE(figures.irregularFiled, 2);
+    QCOMPARE(figures.irregularLeftOut, 2);
+    QCOMPARE(figures.alternativesDropped, 1); // the second future יחיה
+    QCOMPARE(figures.binyanim, 3);
+    QCOMPARE(figures.forms, 3 * 24);
+}
+
+void tst_LexiconConvert::irregularRanksAfterRootLines()
+{
+    // The irregular qal gives a second spelling of the future הוא and a past
+    // that the root's own qal also has: woo.dat's forms are kept.
+    IrregularVerbs irregular;
+    irregular.paradigms =
+        irregularParadigm(u"גדל"_s).replace(u"יגדל פ,עתיד,הוא\n"_s, u"יגדל פ,עתיד,הוא\nייגדל פ,עתיד,הוא\n"_s);
+    irregular.filings = {{u"גדל"_s, u"גדל"_s, u"פעל"_s, u"older"_s}};
+    const QString output = mark(3, u"גדל פ,קל_אפעל"_s) + paradigm(u"גדל"_s, {u"עבר"_s});
+    QStringList errors;
+    const Lexicon lexicon = buildLexicon(output, {}, &errors, irregular);
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(lexicon.verbs.size(), 1);
+    const LexiconBinyan &qal = lexicon.verbs.first().binyanim.first();
+    QCOMPARE(qal.tenses[Past].sourceLine, 3);
+    QCOMPARE(qal.tenses[Future].sourceLine, 0); // only the irregular paradigm has it
+    QCOMPARE(qal.form(Future, u"הוא"_s), u"יגדל"_s);
+    QCOMPARE(qal.form(Present, u"יחידה"_s), u"גדלה"_s);
+    QCOMPARE(lexicon.figures.alternativesDropped, 1);
+    QCOMPARE(lexicon.figures.tensesDropped, 0); // both give the same past
+}
+
+void tst_LexiconConvert::irregularTable_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QList<IrregularFiling>>("filings");
+    QTest::addColumn<QStringList>("expectedErrors");
+
+    QTest::newRow("filed and left out, comments, blank lines")
+        << u"# irregular\n\nיכל\tיכל\tפעל\tto be able\nלומר\t-\t-\tinfinitive\n"_s
+        << QList<IrregularFiling>{{u"יכל"_s, u"יכל"_s, u"פעל"_s, u"to be able"_s},
+                                  {u"לומר"_s, QString(), QString(), u"infinitive"_s}}
+        << QStringList();
+    QTest::newRow("no reason")
+        << u"יכל\tיכל\tפעל\t \n"_s << QList<IrregularFiling>()
+        << QStringList{
+               u"irregular table line 1: expected <first form>\\t<root or ->\\t<binyan or ->\\t<reason>"_s};
+    QTest::newRow("root without binyan")
+        << u"יכל\tיכל\t-\tx\n"_s << QList<IrregularFiling>{{u"יכל"_s, u"יכל"_s, QString(), u"x"_s}}
+        << QStringList{u"irregular table line 1: give both a root and a binyan, or neither"_s};
+    QTest::newRow("unknown binyan") << u"יכל\tיכל\tקל\tx\n"_s
+                                    << QList<IrregularFiling>{{u"יכל"_s, u"יכל"_s, u"קל"_s, u"x"_s}}
+                                    << QStringList{u"irregular table line 1: \"קל\" is not a binyan name"_s};
+    QTest::newRow("root that is no root")
+        << u"יכל\tיכ1\tפעל\tx\n"_s << QList<IrregularFiling>{{u"יכל"_s, u"יכ1"_s, u"פעל"_s, u"x"_s}}
+        << QStringList{u"irregular table line 1: \"יכ1\" is not a root: unexpected \"1\""_s};
+}
+
+void tst_LexiconConvert::irregularTable()
+{
+    QFETCH(QString, table);
+    QFETCH(QList<IrregularFiling>, filings);
+    QFETCH(QStringList, expectedErrors);
+    QStringList errors;
+    const QList<IrregularFiling> parsed = parseIrregularTable(table, &errors);
+    QCOMPARE(errors, expectedErrors);
+    QCOMPARE(parsed.size(), filings.size());
+    for (qsizetype i = 0; i < parsed.size(); ++i) {
+        QCOMPARE(parsed.at(i).firstForm, filings.at(i).firstForm);
+        QCOMPARE(parsed.at(i).root, filings.at(i).root);
+        QCOMPARE(parsed.at(i).binyan, filings.at(i).binyan);
+        QCOMPARE(parsed.at(i).reason, filings.at(i).reason);
+    }
+}
+
+void tst_LexiconConvert::irregularProblems_data()
+{
+    QTest::addColumn<QString>("paradigms");
+    QTest::addColumn<QList<IrregularFiling>>("filings");
+    QTest::addColumn<QString>("expectedError");
+
+    const QString two = irregularParadigm(u"יכל"_s) + u"-----\nלומר\n"_s;
+    const IrregularFiling able{u"יכל"_s, u"יכל"_s, u"פעל"_s, u"x"_s};
+    const IrregularFiling say{u"לומר"_s, QString(), QString(), u"x"_s};
+    QTest::newRow("paradigm without a table line")
+        << two << QList<IrregularFiling>{able}
+        << u"irregular verbs line 31: the paradigm \"לומר\" has no line in the irregular table"_s;
+    QTest::newRow("table line beginning no paradigm")
+        << two << QList<IrregularFiling>{able, say, {u"יהי"_s, QString(), QString(), u"x"_s}}
+        << u"irregular table: \"יהי\" begins no paradigm of the irregular verbs"_s;
+    QTest::newRow("listed twice") << two << QList<IrregularFiling>{able, say, say}
+                                  << u"irregular table: \"לומר\" is listed again"_s;
+    QTest::newRow("two paradigms with one first form")
+        << two + u"-----\nלומר\n"_s << QList<IrregularFiling>{able, say}
+        << u"irregular verbs line 33: a second paradigm begins with \"לומר\" (first on line 31)"_s;
+    QTest::newRow("filed paradigm without a tense")
+        << two << QList<IrregularFiling>{able, {u"לומר"_s, u"אמר"_s, u"פעל"_s, u"x"_s}}
+        << u"irregular verbs line 31 (פעל): no form of a tense the verb files hold"_s;
+    QTest::newRow("incomplete tense")
+        << QString(irregularParadigm(u"יכל"_s)).remove(u"יכלנו פ,עבר,אנו\n"_s) << QList<IrregularFiling>{able}
+        << u"irregular verbs line 2 (פעל): the עבר has 9 of its 10 forms"_s;
+    QTest::newRow("lemma clash with a root of woo.dat")
+        << irregularParadigm(u"גדל"_s) << QList<IrregularFiling>{{u"גדל"_s, u"גוד"_s, u"פעל"_s, u"x"_s}}
+        << u"lemma clash: roots גדל (woo.dat lines 1) and גוד (irregular גדל) both give the lemma גדל"_s;
+}
+
+void tst_LexiconConvert::irregularProblems()
+{
+    QFETCH(QString, paradigms);
+    QFETCH(QList<IrregularFiling>, filings);
+    QFETCH(QString, expectedError);
+    QStringList errors;
+    buildLexicon(mark(1, u"גדל פ,קל_אפעל"_s) + paradigm(u"גדל"_s), {}, &errors, {paradigms, filings});
+    QVERIFY2(errors.contains(expectedError), qPrintable(errors.join(u'\n')));
+}
+
 void tst_LexiconConvert::conversionProblems_data()
 {
     QTest::addColumn<QString>("output");
@@ -711,21 +985,27 @@ void tst_LexiconConvert::escapesInGloss()
 
 namespace {
 
-// makelexicon run on the excerpt, with the given gloss and refiling tables, into
-// a verb folder that already holds an old verb file.
+// makelexicon run on the excerpt and two irregular paradigms, with the given
+// gloss, refiling and irregular tables, into a verb folder that already holds
+// an old verb file.
 struct MakelexiconRun
 {
-    MakelexiconRun(const QByteArray &glosses, const QByteArray &refilings)
+    MakelexiconRun(const QByteArray &glosses, const QByteArray &refilings,
+                   const QByteArray &irregularTable = "יכל\tיכל\tפעל\twhole\nלומר\t-\t-\tinfinitive\n")
     {
         writeFile(glossPath, glosses);
         writeFile(refilingPath, refilings);
+        QString error;
+        writeFile(irregularPath, encodeHebrew8(irregularParadigm(u"יכל"_s) + u"-----\nלומר\n"_s, &error));
+        writeFile(irregularTablePath, irregularTable);
         QDir().mkpath(folder);
         writeFile(folder + u"/OLD.json"_s, lemmaOnlyJson(u"ישן"_s));
     }
     bool run()
     {
-        process.start(QStringLiteral(MAKELEXICON), {QStringLiteral(TEST_DATA_DIR "/lexicon/excerpt.hif"),
-                                                    refilingPath, glossPath, folder});
+        process.start(QStringLiteral(MAKELEXICON),
+                      {QStringLiteral(TEST_DATA_DIR "/lexicon/excerpt.hif"), refilingPath, irregularPath,
+                       irregularTablePath, glossPath, folder});
         return process.waitForFinished(60000);
     }
 
@@ -733,6 +1013,8 @@ struct MakelexiconRun
     const QString folder = dir.filePath(u"verbs"_s);
     const QString glossPath = dir.filePath(u"glosses.txt"_s);
     const QString refilingPath = dir.filePath(u"refile.txt"_s);
+    const QString irregularPath = dir.filePath(u"biza-verbs.hif"_s);
+    const QString irregularTablePath = dir.filePath(u"irregular.txt"_s);
     QProcess process;
 };
 
@@ -740,7 +1022,7 @@ struct MakelexiconRun
 
 void tst_LexiconConvert::commandWritesFolder()
 {
-    MakelexiconRun command(u"פיעל\tאיבד\tTo lose\n"_s.toUtf8(), "# none\n");
+    MakelexiconRun command(u"פיעל\tאיבד\tTo lose\nפעל\tיכל\tTo be able, can\n"_s.toUtf8(), "# none\n");
     const QString &folder = command.folder;
     QProcess &process = command.process;
     writeFile(folder + u"/notes.txt"_s, "kept");
@@ -749,38 +1031,63 @@ void tst_LexiconConvert::commandWritesFolder()
     QCOMPARE(process.readAllStandardError(), QByteArray());
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardOutput(),
-             QByteArray("verbs: 5\n"
-                        "roots: 5\n"
-                        "binyanim: 11\n"
-                        "forms: 250\n"
-                        "glossed binyanim: 1\n"
+             QByteArray("verbs: 6\n"
+                        "roots: 6\n"
+                        "binyanim: 12\n"
+                        "forms: 274\n"
+                        "glossed binyanim: 2\n"
                         "second spellings left out: 10\n"
                         "tenses already given by an earlier line, left out: 0\n"
-                        "verb lines without a binyan: 1\n"));
+                        "verb lines without a binyan: 1\n"
+                        "irregular paradigms filed: 1\n"
+                        "irregular paradigms left out: 1\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files),
              (QStringList{u"ABD.json"_s, u"ABHN.json"_s, u"BQW.json"_s, u"EYE.json"_s, u"notes.txt"_s,
-                          u"YRE.json"_s}));
+                          u"YKL.json"_s, u"YRE.json"_s}));
 
     MessageLog log;
     const VerbMap verbs = loadAllVerbs(folder);
-    QCOMPARE(verbs.size(), 5);
+    QCOMPARE(verbs.size(), 6);
+    QCOMPARE(verbs.value(u"יכל"_s).binyanim.value(u"פעל"_s).translation, u"To be able, can"_s);
+    QCOMPARE(verbs.value(u"יכל"_s).binyanim.value(u"פעל"_s).hatya.present.value(u"רבות"_s), u"יכלות"_s);
     QCOMPARE(verbs.value(u"אבד"_s).binyanim.value(u"פיעל"_s).translation, u"To lose"_s);
     QCOMPARE(verbs.value(u"אבד"_s).binyanim.value(u"פעל"_s).translation, QString());
     QCOMPARE(verbs.value(u"ביקש"_s).binyanim.value(u"התפעל"_s).hatya.past.value(u"הוא"_s), u"התבקש"_s);
 }
 
+void tst_LexiconConvert::commandWritesNothingOnProblem_data()
+{
+    QTest::addColumn<QByteArray>("glosses");
+    QTest::addColumn<QByteArray>("irregularTable");
+    QTest::addColumn<QString>("problem"); // %1 the gloss table, %2 the irregular table
+
+    const QByteArray irregular = "יכל\tיכל\tפעל\twhole\nלומר\t-\t-\tinfinitive\n";
+    QTest::newRow("gloss matching no binyan")
+        << u"פעל\tאיבד\tTo lose\n"_s.toUtf8() << irregular
+        << u"%1: gloss line 1: פעל איבד matches no binyan of the library"_s;
+    QTest::newRow("irregular table line without reason")
+        << QByteArray() << irregular + u"יהי\t-\t-\n"_s.toUtf8()
+        << u"%2: irregular table line 3: expected <first form>\\t<root or ->\\t<binyan or ->\\t<reason>"_s;
+    QTest::newRow("irregular paradigm without table line")
+        << QByteArray() << u"יכל\tיכל\tפעל\twhole\n"_s.toUtf8()
+        << u"irregular verbs line 31: the paradigm \"לומר\" has no line in the irregular table"_s;
+}
+
 void tst_LexiconConvert::commandWritesNothingOnProblem()
 {
-    MakelexiconRun command(u"פעל\tאיבד\tTo lose\n"_s.toUtf8(), "");
+    QFETCH(QByteArray, glosses);
+    QFETCH(QByteArray, irregularTable);
+    QFETCH(QString, problem);
+    MakelexiconRun command(glosses, "", irregularTable);
     const QString &folder = command.folder;
-    const QString &glossPath = command.glossPath;
     QProcess &process = command.process;
 
     QVERIFY(command.run());
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
-             u"makelexicon: %1: gloss line 1: פעל איבד matches no binyan of the library\n"
-             "makelexicon: 1 problems; nothing written\n"_s.arg(glossPath));
+             u"makelexicon: "_s
+                 + problem.replace(u"%1"_s, command.glossPath).replace(u"%2"_s, command.irregularTablePath)
+                 + u"\nmakelexicon: 1 problems; nothing written\n"_s);
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"OLD.json"_s});
 }
