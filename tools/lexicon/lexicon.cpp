@@ -591,16 +591,33 @@ QString fileNameOfRoot(const QStringList &letters, int variant)
     return name + QStringLiteral(".json");
 }
 
+namespace {
+
+struct TableRow
+{
+    int line;
+    QStringList fields;
+};
+
+// The tab-separated rows of a table, without blank and "#" comment lines.
+QList<TableRow> tableRows(const QString &text)
+{
+    QList<TableRow> rows;
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines.at(i).trimmed().isEmpty() && !lines.at(i).trimmed().startsWith(u'#'))
+            rows.append({int(i + 1), lines.at(i).split(u'\t')});
+    }
+    return rows;
+}
+
+} // namespace
+
 QList<Refiling> parseRefilings(const QString &text, QStringList *errors)
 {
     QList<Refiling> refilings;
-    const QStringList rows = text.split(u'\n');
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QString row = rows.at(i);
-        if (row.trimmed().isEmpty() || row.trimmed().startsWith(u'#'))
-            continue;
-        const QStringList fields = row.split(u'\t');
-        const QString where = QStringLiteral("refiling line %1: ").arg(i + 1);
+    for (const auto &[line, fields] : tableRows(text)) {
+        const QString where = QStringLiteral("refiling line %1: ").arg(line);
         if (fields.size() != 3 || fields.at(0).trimmed().isEmpty() || fields.at(2).trimmed().isEmpty()) {
             errors->append(where + QStringLiteral("expected <woo.dat line>\\t<root or ->\\t<reason>"));
             continue;
@@ -619,13 +636,8 @@ QList<Refiling> parseRefilings(const QString &text, QStringList *errors)
 QList<IrregularFiling> parseIrregularTable(const QString &text, QStringList *errors)
 {
     QList<IrregularFiling> filings;
-    const QStringList rows = text.split(u'\n');
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QString row = rows.at(i);
-        if (row.trimmed().isEmpty() || row.trimmed().startsWith(u'#'))
-            continue;
-        const QStringList fields = row.split(u'\t');
-        const QString where = QStringLiteral("irregular table line %1: ").arg(i + 1);
+    for (const auto &[line, fields] : tableRows(text)) {
+        const QString where = QStringLiteral("irregular table line %1: ").arg(line);
         if (fields.size() != 4 || fields.at(0).trimmed().isEmpty() || fields.at(3).trimmed().isEmpty()) {
             errors->append(
                 where + QStringLiteral("expected <first form>\\t<root or ->\\t<binyan or ->\\t<reason>"));
