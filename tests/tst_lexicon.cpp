@@ -106,6 +106,7 @@ private slots:
     void glossTableMerged();
     void figuresInReadmes_data();
     void figuresInReadmes();
+    void glossCoverage();
     void agreesWithSamples_data();
     void agreesWithSamples();
 
@@ -370,29 +371,73 @@ void tst_Lexicon::figuresInReadmes_data()
     QTest::newRow("project README") << QStringLiteral(PROJECT_DIR "/README.md");
 }
 
+namespace {
+
+struct LibraryFigures
+{
+    int roots = 0;
+    int binyanim = 0;
+    int forms = 0;
+    int glossed = 0;           // binyanim with a translation
+    int verbsWithoutGloss = 0; // verbs none of whose binyanim has one
+};
+
+LibraryFigures figuresOf(const QList<Verb> &verbs)
+{
+    LibraryFigures figures;
+    QSet<QString> roots;
+    for (const Verb &verb : verbs) {
+        roots.insert(verb.root.join(QString()));
+        figures.binyanim += int(verb.binyanim.size());
+        bool glossed = false;
+        for (const Binyan &binyan : verb.binyanim) {
+            figures.forms +=
+                int(binyan.hatya.present.size() + binyan.hatya.past.size() + binyan.hatya.future.size());
+            if (!binyan.translation.isEmpty()) {
+                ++figures.glossed;
+                glossed = true;
+            }
+        }
+        figures.verbsWithoutGloss += glossed ? 0 : 1;
+    }
+    figures.roots = int(roots.size());
+    return figures;
+}
+
+QString percent(int part, qsizetype whole)
+{
+    return QString::number(100.0 * part / whole, 'f', 1) + u'%';
+}
+
+} // namespace
+
 void tst_Lexicon::figuresInReadmes()
 {
     QFETCH(QString, readme);
-    QSet<QString> roots;
-    int binyanim = 0;
-    int forms = 0;
-    int glossed = 0;
-    for (const Verb &verb : std::as_const(verbs)) {
-        roots.insert(verb.root.join(QString()));
-        binyanim += int(verb.binyanim.size());
-        for (const Binyan &binyan : verb.binyanim) {
-            forms += int(binyan.hatya.present.size() + binyan.hatya.past.size() + binyan.hatya.future.size());
-            glossed += binyan.translation.isEmpty() ? 0 : 1;
-        }
-    }
+    const LibraryFigures figures = figuresOf(verbs);
     const QString sentence =
-        u"The library holds %1 verbs of %2 roots with %3 binyanim and %4 forms; %5 binyanim "
-        "have an English gloss."_s.arg(verbs.size())
-            .arg(roots.size())
-            .arg(binyanim)
-            .arg(forms)
-            .arg(glossed);
+        u"The library holds %1 verbs of %2 roots with %3 binyanim and %4 forms; %5 binyanim (%6) "
+        "have an English gloss, and %7 verbs (%8) have none."_s.arg(verbs.size())
+            .arg(figures.roots)
+            .arg(figures.binyanim)
+            .arg(figures.forms)
+            .arg(figures.glossed)
+            .arg(percent(figures.glossed, figures.binyanim))
+            .arg(figures.verbsWithoutGloss)
+            .arg(percent(figures.verbsWithoutGloss, verbs.size()));
     QVERIFY2(QString::fromUtf8(readFile(readme)).contains(sentence), qPrintable(u"expected: "_s + sentence));
+}
+
+void tst_Lexicon::glossCoverage()
+{
+    // A learner who types a form should nearly always get an English sense:
+    // at least 93% of binyanim glossed, at most 3% of verbs without any gloss.
+    const LibraryFigures figures = figuresOf(verbs);
+    QVERIFY2(figures.glossed * 100 >= figures.binyanim * 93,
+             qPrintable(u"%1 of %2 binyanim glossed"_s.arg(figures.glossed).arg(figures.binyanim)));
+    QVERIFY2(
+        figures.verbsWithoutGloss * 100 <= int(verbs.size()) * 3,
+        qPrintable(u"%1 of %2 verbs without a gloss"_s.arg(figures.verbsWithoutGloss).arg(verbs.size())));
 }
 
 void tst_Lexicon::agreesWithSamples_data()

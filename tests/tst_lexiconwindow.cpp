@@ -38,6 +38,8 @@ private slots:
     void lookUp();
     void notFound_data();
     void notFound();
+    void sharedKeyInEachRoot_data();
+    void sharedKeyInEachRoot();
 
 private:
     void generate(const QString &form);
@@ -169,6 +171,16 @@ void tst_LexiconWindow::lookUp_data()
         << u"עוורו"_s << u"OVR-2.json"_s << u"פועל"_s << u"Translation: To be blinded"_s
         << QStringList{u"התפעל"_s, u"פועל"_s, u"פיעל"_s}
         << QStringList{u"פועל הם עבר עוורו"_s, u"פיעל הוא עבר עיוור"_s, u"התפעל הוא עבר התעוור"_s};
+    // Two binyanim of one root that share an English verb are told apart.
+    QTest::newRow("hitpael beside its pi'el, one English verb")
+        << u"השתנה"_s << u"WNE.json"_s << u"התפעל"_s << u"Translation: To change, become different"_s
+        << QStringList{u"התפעל"_s, u"נפעל"_s, u"פועל"_s, u"פיעל"_s, u"פעל"_s}
+        << QStringList{u"התפעל הוא עבר השתנה"_s, u"פיעל הוא עבר שינה"_s};
+    // הושב is the hof'al of ישב and of שוב; ישב comes first by lemma.
+    QTest::newRow("key of two roots, first by lemma")
+        << u"הושבתי"_s << u"YWB.json"_s << u"הופעל"_s << u"Translation: To be seated"_s
+        << QStringList{u"הופעל"_s, u"הפעיל"_s, u"התפעל"_s, u"פועל"_s, u"פיעל"_s, u"פעל"_s}
+        << QStringList{u"הופעל אני עבר הושבתי"_s, u"פעל הוא עבר ישב"_s};
     QTest::newRow("defective nif'al: only a future")
         << u"יינזר"_s << u"NZR.json"_s << u"נפעל"_s << u"Translation: "_s
         << QStringList{u"התפעל"_s, u"נפעל"_s}
@@ -235,6 +247,53 @@ void tst_LexiconWindow::notFound()
     QCOMPARE(resultEdit->toPlainText(), u"פועל לא נמצא."_s);
     QCOMPARE(table->rowCount(), 36); // the table of אבד stays
     QCOMPARE(cellText(table, 12 + 1, 1), u"איבדתי"_s);
+}
+
+void tst_LexiconWindow::sharedKeyInEachRoot_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("fileName"); // the one verb file of the folder
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("title"); // the first block of the table
+
+    // In the whole library a form of a key that two roots share finds the
+    // verb first by lemma; each root's own gloss shows when its verb is alone.
+    QTest::newRow("הושב of ישב") << u"הושבתי"_s << u"YWB.json"_s << u"Translation: To be seated"_s
+                                 << u"=== הופעל ==="_s;
+    QTest::newRow("הושב of שוב") << u"הושבתי"_s << u"WVB.json"_s
+                                 << u"Translation: To be returned, be given back"_s << u"=== הופעל ==="_s;
+    QTest::newRow("הוצל of נצל") << u"הוצלו"_s << u"NCL.json"_s << u"Translation: To be rescued, be saved"_s
+                                 << u"=== הופעל ==="_s;
+    QTest::newRow("הוצל of צלל") << u"הוצלו"_s << u"CLL.json"_s << u"Translation: To be shaded"_s
+                                 << u"=== הופעל ==="_s;
+}
+
+void tst_LexiconWindow::sharedKeyInEachRoot()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, fileName);
+    QFETCH(QString, result);
+    QFETCH(QString, title);
+
+    // The build-time folder holds just this verb file while the second window loads.
+    QVERIFY(QFile::remove(folder.path));
+    QVERIFY(QDir().mkpath(folder.path));
+    QVERIFY(QFile::link(verbsDir + u'/' + fileName, folder.path + u'/' + fileName));
+    MainWindow single;
+    QVERIFY(QFile::remove(folder.path + u'/' + fileName));
+    QVERIFY(QDir().rmdir(folder.path));
+    QVERIFY(QFile::link(verbsDir, folder.path));
+
+    QTextEdit *input = nullptr;
+    QTextEdit *output = nullptr;
+    for (QTextEdit *edit : single.findChildren<QTextEdit *>())
+        (edit->isReadOnly() ? output : input) = edit;
+    QVERIFY(input && output);
+    input->setPlainText(form);
+    QTest::mouseClick(single.findChild<QPushButton *>(), Qt::LeftButton);
+
+    QCOMPARE(output->toPlainText(), result);
+    QCOMPARE(cellText(single.findChild<QTableWidget *>(), 0, 0), title);
 }
 
 QTEST_MAIN(tst_LexiconWindow)
