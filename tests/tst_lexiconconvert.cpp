@@ -131,6 +131,8 @@ private slots:
     void otherPastFormIsAnotherVerb();
     void refiledLineRanksAfterTargetRoot();
     void refiledLineLeftOut();
+    void refiledBinyanimLeftOut();
+    void refilingTable();
     void lemmaFromFirstBinyanWithPast();
     void lemmaPrefersActiveBinyanim_data();
     void lemmaPrefersActiveBinyanim();
@@ -532,7 +534,7 @@ void tst_LexiconConvert::refiledLineRanksAfterTargetRoot()
     QString other = paradigm(u"גידל"_s);
     other.replace(u"גידלתי פ"_s, u"גידלותי פ"_s);
     const QString output = mark(1, u"גדד פ,פי"_s) + other + mark(2, u"גדל פ,פי"_s) + paradigm(u"גידל"_s);
-    const QList<Refiling> refilings = {{u"גדד פ,פי"_s, u"גדל"_s, u"test"_s}};
+    const QList<Refiling> refilings = {{u"גדד פ,פי"_s, u"גדל"_s, u"test"_s, {}}};
     QStringList errors;
     const Lexicon lexicon = buildLexicon(output, refilings, &errors);
     QCOMPARE(errors, QStringList());
@@ -549,10 +551,45 @@ void tst_LexiconConvert::refiledLineLeftOut()
     const QString output =
         mark(1, u"גדד פ,פי"_s) + paradigm(u"גודד"_s) + mark(2, u"גדל פ,פי"_s) + paradigm(u"גידל"_s);
     QStringList errors;
-    const Lexicon lexicon = buildLexicon(output, {{u"גדד פ,פי"_s, QString(), u"test"_s}}, &errors);
+    const Lexicon lexicon = buildLexicon(output, {{u"גדד פ,פי"_s, QString(), u"test"_s, {}}}, &errors);
     QCOMPARE(errors, QStringList());
     QCOMPARE(lexicon.verbs.size(), 1);
     QCOMPARE(lexicon.verbs.first().lines, QList<int>{2});
+}
+
+void tst_LexiconConvert::refiledBinyanimLeftOut()
+{
+    const QString output = mark(1, u"גדל פ,פי,הת"_s) + paradigm(u"גידל"_s) + paradigm(u"התגדל"_s);
+    QStringList errors;
+    const Lexicon lexicon =
+        buildLexicon(output, {{u"גדל פ,פי,הת"_s, QString(), u"test"_s, {u"התפעל"_s}}}, &errors);
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(lexicon.verbs.size(), 1);
+    QCOMPARE(binyanNamesOf(lexicon.verbs.first()), QStringList{u"פיעל"_s});
+    QCOMPARE(lexicon.verbs.first().lines, QList<int>{1});
+}
+
+void tst_LexiconConvert::refilingTable()
+{
+    QStringList errors;
+    const QList<Refiling> refilings =
+        parseRefilings(u"# comment\n"
+                       "גדל פ,פי\tגוד\tsame forms\n"
+                       "גדל פ,פי,הת,הפ # note\t-\tno such binyanim\tהתפעל,הפעיל\n"_s,
+                       &errors);
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(refilings.size(), 2);
+    QCOMPARE(refilings.at(0).targetRoot, u"גוד"_s);
+    QCOMPARE(refilings.at(0).binyanim, QStringList());
+    QCOMPARE(refilings.at(1).line, u"גדל פ,פי,הת,הפ"_s);
+    QCOMPARE(refilings.at(1).targetRoot, QString());
+    QCOMPARE(refilings.at(1).binyanim, (QStringList{u"התפעל"_s, u"הפעיל"_s}));
+
+    parseRefilings(u"גדל פ,פי\tגוד\tmoving binyanim\tפיעל\n"
+                   "גדל פ,הת\t-\tunknown name\tהתפעלות\n"_s,
+                   &errors);
+    QCOMPARE(errors, (QStringList{u"refiling line 1: binyanim can only be left out, with \"-\" as the root"_s,
+                                  u"refiling line 2: \"התפעלות\" is not a binyan name"_s}));
 }
 
 void tst_LexiconConvert::lemmaFromFirstBinyanWithPast()
@@ -853,9 +890,13 @@ void tst_LexiconConvert::conversionProblems_data()
     QTest::newRow("paradigm not closed")
         << mark(1, u"גדל פ,פי"_s) + paradigm(u"גידל"_s).chopped(6) << QList<Refiling>()
         << u"generator output: the last paradigm is not closed"_s;
-    QTest::newRow("refiling without its line")
-        << mark(1, u"גדל פ,פי"_s) + paradigm(u"גידל"_s) << QList<Refiling>{{u"גדל פ,הת"_s, u"-"_s, u"x"_s}}
-        << u"refiling \"גדל פ,הת\" matches no verb line of woo.dat"_s;
+    QTest::newRow("refiling without its line") << mark(1, u"גדל פ,פי"_s) + paradigm(u"גידל"_s)
+                                               << QList<Refiling>{{u"גדל פ,הת"_s, u"-"_s, u"x"_s, {}}}
+                                               << u"refiling \"גדל פ,הת\" matches no verb line of woo.dat"_s;
+    QTest::newRow("binyan left out that the line lacks")
+        << mark(1, u"גדל פ,פי"_s) + paradigm(u"גידל"_s)
+        << QList<Refiling>{{u"גדל פ,פי"_s, QString(), u"x"_s, {u"הפעיל"_s}}}
+        << u"woo.dat line 1: the refiling leaves out הפעיל, which \"גדל פ,פי\" lacks"_s;
     QTest::newRow("word that is no root") << mark(7, u"גד1 פ,פי"_s) + paradigm(u"גידל"_s) << QList<Refiling>()
                                           << u"woo.dat line 7: \"גד1\" is not a root: unexpected \"1\""_s;
 }

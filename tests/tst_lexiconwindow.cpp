@@ -181,6 +181,12 @@ void tst_LexiconWindow::lookUp_data()
         << u"הושבתי"_s << u"YWB.json"_s << u"הופעל"_s << u"Translation: To be seated"_s
         << QStringList{u"הופעל"_s, u"הפעיל"_s, u"התפעל"_s, u"פועל"_s, u"פיעל"_s, u"פעל"_s}
         << QStringList{u"הופעל אני עבר הושבתי"_s, u"פעל הוא עבר ישב"_s};
+    // The lexicon also gives הסיר under נסר (to saw), which comes first by
+    // lemma; the library keeps it under סור alone.
+    QTest::newRow("hif'il that the lexicon gives under two roots")
+        << u"הסרתי"_s << u"SVR.json"_s << u"הפעיל"_s << u"Translation: To remove, take off"_s
+        << QStringList{u"הופעל"_s, u"הפעיל"_s, u"פעל"_s}
+        << QStringList{u"הפעיל אני עבר הסרתי"_s, u"הופעל הוא עבר הוסר"_s, u"פעל הוא עבר סר"_s};
     QTest::newRow("defective nif'al: only a future")
         << u"יינזר"_s << u"NZR.json"_s << u"נפעל"_s << u"Translation: "_s
         << QStringList{u"התפעל"_s, u"נפעל"_s}

@@ -618,16 +618,26 @@ QList<Refiling> parseRefilings(const QString &text, QStringList *errors)
     QList<Refiling> refilings;
     for (const auto &[line, fields] : tableRows(text)) {
         const QString where = QStringLiteral("refiling line %1: ").arg(line);
-        if (fields.size() != 3 || fields.at(0).trimmed().isEmpty() || fields.at(2).trimmed().isEmpty()) {
-            errors->append(where + QStringLiteral("expected <woo.dat line>\\t<root or ->\\t<reason>"));
+        if (fields.size() < 3 || fields.size() > 4 || fields.at(0).trimmed().isEmpty()
+            || fields.at(2).trimmed().isEmpty()) {
+            errors->append(
+                where + QStringLiteral("expected <woo.dat line>\\t<root or ->\\t<reason>[\\t<binyanim>]"));
             continue;
         }
-        Refiling refiling{lineText(fields.at(0)), fields.at(1).trimmed(), fields.at(2).trimmed()};
+        Refiling refiling{lineText(fields.at(0)), fields.at(1).trimmed(), fields.at(2).trimmed(), {}};
         if (refiling.targetRoot == u'-')
             refiling.targetRoot.clear();
+        if (fields.size() == 4)
+            refiling.binyanim = fields.at(3).trimmed().split(u',', Qt::SkipEmptyParts);
         QString error;
         if (!refiling.targetRoot.isEmpty() && rootLettersOfWord(refiling.targetRoot, &error).isEmpty())
             errors->append(where + error);
+        if (fields.size() == 4 && (refiling.binyanim.isEmpty() || !refiling.targetRoot.isEmpty()))
+            errors->append(where + QStringLiteral("binyanim can only be left out, with \"-\" as the root"));
+        for (const QString &binyan : std::as_const(refiling.binyanim)) {
+            if (!binyanNames().contains(binyan))
+                errors->append(where + QStringLiteral("\"%1\" is not a binyan name").arg(binyan));
+        }
         refilings.append(refiling);
     }
     return refilings;
@@ -672,6 +682,7 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
     for (int i = 0; i < refilings.size(); ++i)
         refilingOfLine.insert(refilings.at(i).line, i);
     QSet<int> refilingsUsed;
+    QHash<int, QStringList> binyanimLeftOut; // by woo.dat line
 
     // Roots by their letters; the lines of other roots filed under one come
     // after its own, so that its own forms win.
@@ -685,7 +696,10 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
             continue;
         }
         const auto refiling = refilingOfLine.constFind(line.text);
-        if (refiling != refilingOfLine.constEnd()) {
+        if (refiling != refilingOfLine.constEnd() && !refilings.at(*refiling).binyanim.isEmpty()) {
+            refilingsUsed.insert(*refiling);
+            binyanimLeftOut.insert(line.number, refilings.at(*refiling).binyanim);
+        } else if (refiling != refilingOfLine.constEnd()) {
             refilingsUsed.insert(*refiling);
             const QString target = refilings.at(*refiling).targetRoot;
             if (target.isEmpty())
@@ -724,7 +738,17 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
                                .arg(line.text));
             return paradigms;
         }
+        const QStringList leftOut = binyanimLeftOut.value(line.number);
+        for (const QString &binyan : leftOut) {
+            if (!binyanim.contains(binyan))
+                errors->append(
+                    QStringLiteral("woo.dat line %1: the refiling leaves out %2, which \"%3\" lacks")
+                        .arg(line.number)
+                        .arg(binyan, line.text));
+        }
         for (int i = 0; i < binyanim.size(); ++i) {
+            if (leftOut.contains(binyanim.at(i)))
+                continue;
             const QString where =
                 QStringLiteral("woo.dat line %1 (%2): ").arg(line.number).arg(binyanim.at(i));
             paradigms.append(paradigmOfBlock(where, binyanim.at(i), blocks.at(i), figures, errors));

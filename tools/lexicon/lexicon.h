@@ -71,6 +71,7 @@ struct Refiling
     QString line;       // the line as in woo.dat, without its comment
     QString targetRoot; // empty: leave the line out
     QString reason;
+    QStringList binyanim; // with no target root: leave out only these binyanim of the line
 };
 
 // A paradigm of hspell's irregular verbs (biza-verbs.hif: the generator's
@@ -125,7 +126,7 @@ QStringList withFinalLetter(QStringList letters);
 // the second and later verbs of the same root letters add "-2", "-3", ...
 QString fileNameOfRoot(const QStringList &letters, int variant = 1);
 
-// Reads a refiling table: "<woo.dat line>\t<root or ->\t<reason>" lines.
+// Reads a refiling table: "<woo.dat line>\t<root or ->\t<reason>[\t<binyanim>]" lines.
 QList<Refiling> parseRefilings(const QString &text, QStringList *errors);
 
 // Reads the table of irregular paradigms:
