@@ -53,7 +53,12 @@ for _ in $(seq 600); do
 done
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
+
+# The installed report covers the installed library, from anywhere.
+report=$(cd "$elsewhere" && "$prefix/bin/hebrewverbs-report" 2>/dev/null) || fail "hebrewverbs-report failed"
 rmdir "$elsewhere"
+reported=$(grep -c '^========================$' <<<"$report" || true)
+[ "$reported" -eq "$expected" ] || fail "hebrewverbs-report printed $reported of $expected verbs"
 grep -q 'Folder does not exist' "$log" && fail "the installed program misses its verbs: $(head -n 1 "$log")"
 [ "$loaded" -eq "$expected" ] || fail "the installed program loaded $loaded of $expected verbs"
 grep -qx 'Loaded verb: "אבד" from "ABD.json"' "$log" || fail "no line for ABD.json"
