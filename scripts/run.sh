@@ -2,7 +2,7 @@
 # Builds the program on the shipped verb library and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh run
 
 cmake -S . -B build/app -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DVERB_FOLDER_PATH="$PWD/lexicon/verbs" >/dev/null

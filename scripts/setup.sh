@@ -1,16 +1,31 @@
 #!/usr/bin/env bash
-# Installs from Debian's packages what the build and the tests need, and only
-# what is missing, so that a second run installs nothing.
+# Installs from Debian's packages what a command needs, and only what is
+# missing, so that a second run installs nothing.
+#   setup.sh run      building and running the program
+#   setup.sh package  that, and making the Debian package (scripts/package.sh)
+#   setup.sh [test]   all of it, and every test, the benchmark and the fuzzer
 set -euo pipefail
+need=${1:-test}
 
-packages=(
-    cmake ninja-build g++ qt6-base-dev # the build
-    xvfb xdotool x11-xkb-utils imagemagick python3-xlib fonts-dejavu-core # the screenshot check
-    hspell desktop-file-utils # the verb library's check, the install check
-    dpkg-dev perl # tools/lexicon/regenerate.sh: apt-get source, hspell's generator
+run=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
+package=(dpkg-dev file) # dpkg-buildflags and dpkg-shlibdeps; CPack's test for binaries
+test=(
+    xvfb xdotool x11-xkb-utils imagemagick python3-xlib # the screenshot check
+    hspell desktop-file-utils appstream lintian # the verb library's check, the install and package checks
+    perl # tools/lexicon/regenerate.sh: apt-get source (dpkg-dev), hspell's generator
     libbenchmark-dev valgrind # the benchmark and its profiling
     clang libclang-rt-14-dev # the fuzzer
 )
+
+case $need in
+run) packages=("${run[@]}") ;;
+package) packages=("${run[@]}" "${package[@]}") ;;
+test) packages=("${run[@]}" "${package[@]}" "${test[@]}") ;;
+*)
+    echo "usage: setup.sh [run|package|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

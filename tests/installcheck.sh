@@ -19,16 +19,18 @@ fail() {
 mkdir -p "$work"
 cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DINSTALL_VERB_LIBRARY=ON -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
-cmake --build "$build" --target hebrewverbs >/dev/null
+cmake --build "$build" >/dev/null
 rm -rf "$prefix"
 cmake --install "$build" >/dev/null
 
-[ -x "$prefix/bin/hebrewverbs" ] || fail "no program in $prefix/bin"
+for program in hebrewverbs hebrewverbs-report; do
+    [ -x "$prefix/bin/$program" ] || fail "no $program in $prefix/bin"
+done
 diff -r "$library" "$prefix/share/hebrewverbs/verbs" >/dev/null || fail "installed verbs differ from $library"
 for file in README.md LICENSE COPYING; do
     cmp -s "$source_dir/lexicon/$file" "$prefix/share/hebrewverbs/$file" || fail "$file not installed"
 done
-desktop=$prefix/share/applications/hebrewverbs.desktop
+desktop=$prefix/share/applications/org.hebrewverbs.HebrewVerbs.desktop
 [ -f "$desktop" ] || fail "no desktop entry"
 grep -qx 'Exec=hebrewverbs' "$desktop" || fail "desktop entry does not start hebrewverbs"
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
@@ -51,7 +53,12 @@ for _ in $(seq 600); do
 done
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
+
+# The installed report covers the installed library, from anywhere.
+report=$(cd "$elsewhere" && "$prefix/bin/hebrewverbs-report" 2>/dev/null) || fail "hebrewverbs-report failed"
 rmdir "$elsewhere"
+reported=$(grep -c '^========================$' <<<"$report" || true)
+[ "$reported" -eq "$expected" ] || fail "hebrewverbs-report printed $reported of $expected verbs"
 grep -q 'Folder does not exist' "$log" && fail "the installed program misses its verbs: $(head -n 1 "$log")"
 [ "$loaded" -eq "$expected" ] || fail "the installed program loaded $loaded of $expected verbs"
 grep -qx 'Loaded verb: "אבד" from "ABD.json"' "$log" || fail "no line for ABD.json"

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Makes the Debian package with scripts/package.sh and checks it: one package
+# of the right name, its control fields, its files (every verb of
+# lexicon/verbs), the desktop entry, AppStream data, icons and manual pages,
+# and lintian. A second run must find nothing to install or rebuild.
+#   packagecheck.sh SOURCE_DIR VERSION WORK
+set -euo pipefail
+source_dir=$(realpath "$1")
+version=$2
+work=$(realpath -m "$3")
+arch=$(dpkg --print-architecture)
+
+fail() {
+    echo "packagecheck: $*" >&2
+    exit 1
+}
+
+bash "$source_dir/scripts/package.sh" >/dev/null
+second=$(bash "$source_dir/scripts/package.sh" 2>&1)
+grep -q '^Installing:' <<<"$second" && fail "the second run installed packages: $second"
+grep -qx 'ninja: no work to do.' <<<"$second" || fail "the second run rebuilt: $second"
+
+packages=("$source_dir"/build/deb/*.deb)
+[ "${#packages[@]}" -eq 1 ] || fail "expected one package, found: ${packages[*]}"
+deb=${packages[0]}
+[ "$(basename "$deb")" = "hebrewverbs_${version}_${arch}.deb" ] || fail "package named $(basename "$deb")"
+
+field() {
+    dpkg-deb --field "$deb" "$1"
+}
+[ "$(field Package)" = hebrewverbs ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[ "$(field Section)" = education ] || fail "Section: $(field Section)"
+[ "$(field Priority)" = optional ] || fail "Priority: $(field Priority)"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
+description=$(field Description)
+[ "$(head -n 1 <<<"$description")" = "find the verb of an inflected Hebrew form and its conjugation" ] ||
+    fail "synopsis: $(head -n 1 <<<"$description")"
+[ "$(wc -l <<<"$description")" -ge 5 ] || fail "no long description"
+depends=$(field Depends)
+for dependency in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6widgets6 (>= ' 'libstdc++6 (>= ' qt6-qpa-plugins \
+    'fonts-dejavu-core | '; do
+    grep -qF "$dependency" <<<"$depends" || fail "Depends lacks $dependency: $depends"
+done
+
+# Installed-Size as dpkg-gencontrol counts: each file rounded up to a KiB, one
+# KiB for each directory, the package's control directory included.
+listing=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --numeric-owner)
+size=$(awk '{ kib += ($1 ~ /^-/) ? int(($3 + 1023) / 1024) : 1 } END { print kib + 1 }' <<<"$listing")
+[ "$(field Installed-Size)" = "$size" ] || fail "Installed-Size $(field Installed-Size), files take $size KiB"
+owners=$(awk '{ print $2 }' <<<"$listing" | sort -u)
+[ "$owners" = 0/0 ] || fail "files not owned by root: $owners"
+
+# Every file but the verbs, by name; the verbs must be those of lexicon/verbs.
+id=org.hebrewverbs.HebrewVerbs
+expected_files="usr/bin/hebrewverbs
+usr/bin/hebrewverbs-report
+usr/share/applications/$id.desktop
+usr/share/doc/hebrewverbs/changelog.gz
+usr/share/doc/hebrewverbs/copyright
+usr/share/hebrewverbs/COPYING
+usr/share/hebrewverbs/LICENSE
+usr/share/hebrewverbs/README.md"
+for size in 128 16 256 32 48 64; do
+    expected_files+=$'\n'"usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+done
+expected_files+="
+usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/man/man1/hebrewverbs-report.1.gz
+usr/share/man/man1/hebrewverbs.1.gz
+usr/share/metainfo/$id.metainfo.xml"
+files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort)
+[ "$(grep -v '^usr/share/hebrewverbs/verbs/' <<<"$files")" = "$expected_files" ] ||
+    fail "unexpected files: $(diff <(grep -v '^usr/share/hebrewverbs/verbs/' <<<"$files") <(echo "$expected_files"))"
+verbs=$(grep '^usr/share/hebrewverbs/verbs/' <<<"$files" | sed 's|.*/||')
+library=$(cd "$source_dir/lexicon/verbs" && ls -1 | LC_ALL=C sort)
+[ "$verbs" = "$library" ] || fail "the package's verbs differ from lexicon/verbs"
+verb_count=$(wc -l <<<"$verbs")
+
+rm -rf "$work"
+mkdir -p "$work"
+dpkg-deb --extract "$deb" "$work/root"
+root=$work/root
+for program in hebrewverbs hebrewverbs-report; do
+    file "$root/usr/bin/$program" | grep -q 'ELF.*, stripped' || fail "$program is not stripped"
+done
+diff -r "$source_dir/lexicon/verbs" "$root/usr/share/hebrewverbs/verbs" >/dev/null || fail "verb files altered"
+
+desktop=$root/usr/share/applications/$id.desktop
+desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
+for line in Exec=hebrewverbs "Icon=$id" StartupWMClass=hebrewverbs; do
+    grep -qx "$line" "$desktop" || fail "the desktop entry lacks $line"
+done
+appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.txt" ||
+    fail "AppStream data: $(cat "$work/appstream.txt")"
+grep -qx "  <launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "AppStream data launches no $id.desktop"
+for size in 16 32 48 64 128 256; do
+    file "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "PNG image data, $size x $size," ||
+        fail "the ${size}x${size} icon has another size"
+done
+for page in hebrewverbs hebrewverbs-report; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$page.1: $warnings"
+done
+head -n 1 "$root/usr/share/doc/hebrewverbs/copyright" |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not machine-readable"
+zcat "$root/usr/share/doc/hebrewverbs/changelog.gz" | head -n 1 | grep -q "^hebrewverbs ($version) " ||
+    fail "the changelog does not start with $version"
+
+# lintian: no error and no warning (README, "The Debian package", lists the
+# informational tags that stay).
+lintian --display-info "$deb" >"$work/lintian.txt" 2>&1 || true
+cat "$work/lintian.txt"
+if grep -E '^[EW]: ' "$work/lintian.txt"; then
+    fail "lintian reports errors or warnings"
+fi
+echo "packagecheck: $(basename "$deb"), $verb_count verbs, Installed-Size $(field Installed-Size) KiB"

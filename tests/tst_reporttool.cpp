@@ -1,0 +1,120 @@
+// hebrewverbs-report, run as a user runs it: the report on standard output,
+// the loader's log lines on standard error.
+#include "engine.h"
+#include "testsupport.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct ReportRun
+{
+    int exitCode = -1;
+    QByteArray output;
+    QStringList log;
+};
+
+// Runs the tool in the working directory, with the loader's debug lines shown.
+ReportRun runReport(const QString &workingDir, const QStringList &arguments = {},
+                    const QString &outputFile = QString())
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("default.debug=true"));
+    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingDir);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    process.start(QStringLiteral(REPORT_TOOL), arguments);
+    ReportRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.output = process.readAllStandardOutput();
+    run.log = QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    return run;
+}
+
+} // namespace
+
+class tst_ReportTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void printsTheReport_data();
+    void printsTheReport();
+    void refusesArguments();
+    void failsWhenTheReportCannotBeWritten();
+};
+
+void tst_ReportTool::printsTheReport_data()
+{
+    QTest::addColumn<QString>("content"); // "samples", "missing" or "empty"
+    QTest::addColumn<QString>("expectedFile");
+    QTest::newRow("two sample verbs") << "samples"
+                                      << "samples-report.txt";
+    QTest::newRow("missing folder") << "missing" << QString();
+    QTest::newRow("empty folder") << "empty" << QString();
+}
+
+void tst_ReportTool::printsTheReport()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, expectedFile);
+    VerbFolder folder;
+    REQUIRE_RELATIVE_VERB_FOLDER(folder);
+    if (content == u"samples")
+        folder.addSamples();
+    if (content == u"empty")
+        folder.create();
+    const QByteArray expected =
+        expectedFile.isEmpty() ? QByteArray() : readFile(QStringLiteral(TEST_DATA_DIR "/") + expectedFile);
+    QStringList expectedLog;
+    if (content == u"samples")
+        expectedLog = QStringList{QStringLiteral("Loaded verb: \"אבד\" from \"ABD.json\""),
+                                  QStringLiteral("Loaded verb: \"אבחן\" from \"ABHN.json\"")};
+    if (content == u"missing")
+        expectedLog = QStringList{QStringLiteral("Folder does not exist: \"%1\"").arg(verbFolderPath)};
+
+    const ReportRun run = runReport(QDir::currentPath());
+
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.output, expected);
+    // The same text the library function gives in this process, byte for byte.
+    QCOMPARE(run.output, HebrewLevel1(QString()).toUtf8());
+    QCOMPARE(run.log, expectedLog);
+}
+
+void tst_ReportTool::refusesArguments()
+{
+    VerbFolder folder;
+    REQUIRE_RELATIVE_VERB_FOLDER(folder);
+    folder.addSamples();
+
+    const ReportRun run = runReport(QDir::currentPath(), {QStringLiteral("--help")});
+
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.output.isEmpty());
+    QVERIFY(!run.log.join(u'\n').contains(QStringLiteral("Loaded verb:")));
+}
+
+void tst_ReportTool::failsWhenTheReportCannotBeWritten()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("needs /dev/full");
+    VerbFolder folder;
+    REQUIRE_RELATIVE_VERB_FOLDER(folder);
+    folder.addSamples();
+
+    const ReportRun run = runReport(QDir::currentPath(), {}, QStringLiteral("/dev/full"));
+
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.log.last().startsWith(QStringLiteral("hebrewverbs-report: cannot write the report")),
+             qPrintable(run.log.join(u'\n')));
+}
+
+QTEST_GUILESS_MAIN(tst_ReportTool)
+#include "tst_reporttool.moc"

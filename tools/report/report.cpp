@@ -1,0 +1,23 @@
+// Prints HebrewLevel1's report of the verb folder fixed at build time to
+// standard output as UTF-8. The loader's log lines go to standard error as
+// Qt's message log writes them, so the output can be redirected to a file.
+
+#include "engine.h"
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1) {
+        std::fprintf(stderr, "usage: %s\n(the report takes no arguments)\n", argv[0]);
+        return 2;
+    }
+    const QByteArray report = HebrewLevel1(QString()).toUtf8();
+    // A full disk or a closed pipe must not pass for a finished report.
+    if (std::fwrite(report.constData(), 1, report.size(), stdout) != std::size_t(report.size())
+        || std::fflush(stdout) != 0) {
+        std::perror("hebrewverbs-report: cannot write the report");
+        return 1;
+    }
+    return 0;
+}
