@@ -11,6 +11,10 @@
 #include <QJsonParseError>
 #include <QMessageLogger>
 #include <QStringDecoder>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QThreadPool>
+
+#include <deque>
 
 const char verbFolderPath[] = VERB_FOLDER_PATH;
 
@@ -68,48 +72,141 @@ Verb verbFromJson(const QJsonObject &object)
     return verb;
 }
 
-} // namespace
-
-Verb verbFromFileBytes(const QByteArray &fileBytes, const QString &filePath)
+// What reading one file gave: the verb, or why there is none. The warning is
+// written from this, so that a file read on a worker thread is logged by the
+// thread that called the loader.
+struct FileReading
 {
-    // The JSON parser rejects invalid UTF-8, while a verb file is read as text:
-    // decoding first turns each bad sequence into U+FFFD and drops a leading BOM.
-    // For valid UTF-8 without a BOM that round trip gives back the very same
-    // bytes, so it is only made when it can change something.
-    QByteArray utf8 = fileBytes;
-    if (fileBytes.startsWith("\xEF\xBB\xBF") || !fileBytes.isValidUtf8()) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        const QString text = decoder.decode(fileBytes);
-        utf8 = text.toUtf8();
-    }
+    enum Rejection { Accepted, CannotOpen, ParseError, InvalidRoot };
 
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
-    if (error.error != QJsonParseError::NoError) {
-        QMessageLogger().warning() << "JSON parse error in" << filePath << ":" << error.errorString();
-        return {};
-    }
-    if (!document.isObject()) {
-        QMessageLogger().warning() << "Invalid JSON root object:" << filePath;
-        return {};
-    }
-    return verbFromJson(document.object());
+    Verb verb;
+    Rejection rejection = Accepted;
+    QJsonParseError::ParseError parseError = QJsonParseError::NoError;
+};
+
+FileReading rejected(FileReading::Rejection rejection,
+                     QJsonParseError::ParseError parseError = QJsonParseError::NoError)
+{
+    FileReading reading;
+    reading.rejection = rejection;
+    reading.parseError = parseError;
+    return reading;
 }
 
-Verb loadVerbFromJson(const QString &filePath)
+FileReading readingFromBytes(const QByteArray &fileBytes)
+{
+    // A verb file is read as text: each sequence that is not UTF-8 stands for
+    // U+FFFD and a leading BOM is dropped. The parser checks the UTF-8 of every
+    // string itself and rejects any other non-ASCII byte whatever its value, so
+    // for a file without a BOM the decoding can change the outcome only where
+    // the parser reports bad UTF-8; only then is it worth a second parse.
+    const bool hasBom = fileBytes.startsWith("\xEF\xBB\xBF");
+    QJsonParseError error;
+    QJsonDocument document;
+    if (!hasBom)
+        document = QJsonDocument::fromJson(fileBytes, &error);
+    if (hasBom || error.error == QJsonParseError::IllegalUTF8String) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder.decode(fileBytes);
+        document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    }
+
+    if (error.error != QJsonParseError::NoError)
+        return rejected(FileReading::ParseError, error.error);
+    if (!document.isObject())
+        return rejected(FileReading::InvalidRoot);
+    FileReading reading;
+    reading.verb = verbFromJson(document.object());
+    return reading;
+}
+
+FileReading readingOfFile(const QString &filePath)
 {
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageLogger().warning() << "Cannot open file:" << filePath;
-        return {};
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return rejected(FileReading::CannotOpen);
     // Text mode drops every CR as it reads, at the price of a pass over every
     // file; dropping them here costs nothing for the usual file without any.
     QByteArray bytes = file.readAll();
     if (bytes.contains('\r'))
         bytes.removeIf([](char c) { return c == '\r'; });
-    return verbFromFileBytes(bytes, filePath);
+    return readingFromBytes(bytes);
 }
+
+void writeWarning(const FileReading &reading, const QString &filePath)
+{
+    switch (reading.rejection) {
+    case FileReading::Accepted:
+        break;
+    case FileReading::CannotOpen:
+        QMessageLogger().warning() << "Cannot open file:" << filePath;
+        break;
+    case FileReading::ParseError: {
+        QJsonParseError error;
+        error.error = reading.parseError;
+        QMessageLogger().warning() << "JSON parse error in" << filePath << ":" << error.errorString();
+        break;
+    }
+    case FileReading::InvalidRoot:
+        QMessageLogger().warning() << "Invalid JSON root object:" << filePath;
+        break;
+    }
+}
+
+} // namespace
+
+Verb verbFromFileBytes(const QByteArray &fileBytes, const QString &filePath)
+{
+    const FileReading reading = readingFromBytes(fileBytes);
+    writeWarning(reading, filePath);
+    return reading.verb;
+}
+
+Verb loadVerbFromJson(const QString &filePath)
+{
+    const FileReading reading = readingOfFile(filePath);
+    writeWarning(reading, filePath);
+    return reading.verb;
+}
+
+namespace {
+
+// One listed file, read on any thread.
+struct ListedFile
+{
+    bool skipped = false;
+    FileReading reading;
+};
+
+ListedFile readListedFile(const QString &path)
+{
+    ListedFile file;
+    // QDir::Files judges a symbolic link by the link, not by its target, so a
+    // link to a FIFO or a device passes although the FIFO or device itself
+    // would not; opening it would block, reading it might never end.
+    const QFileInfo entry(path);
+    if (entry.isSymLink() && !entry.isFile())
+        file.skipped = true;
+    else
+        file.reading = readingOfFile(path);
+    return file;
+}
+
+// Runs on the calling thread, in visiting order, so that the map and the log
+// come out exactly as from one file after the other.
+void mergeListedFile(VerbMap &verbs, const ListedFile &file, const QString &path, const QString &name)
+{
+    if (file.skipped)
+        return;
+    writeWarning(file.reading, path);
+    const Verb &verb = file.reading.verb;
+    if (verb.lemma.isEmpty())
+        return;
+    verbs[verb.lemma] = verb;
+    QMessageLogger().debug() << "Loaded verb:" << verb.lemma << "from" << name;
+}
+
+} // namespace
 
 VerbMap loadAllVerbs(const QString &folderPath)
 {
@@ -121,19 +218,32 @@ VerbMap loadAllVerbs(const QString &folderPath)
     }
     // QDir::NoSort keeps the folder's own default: by name, ignoring case.
     const QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::NoSort);
-    for (const QString &name : names) {
-        const QString path = folder.filePath(name);
-        // QDir::Files judges a symbolic link by the link, not by its target, so a
-        // link to a FIFO or a device passes although the FIFO or device itself
-        // would not; opening it would block, reading it might never end.
-        const QFileInfo entry(path);
-        if (entry.isSymLink() && !entry.isFile())
-            continue;
-        const Verb verb = loadVerbFromJson(path);
-        if (verb.lemma.isEmpty())
-            continue;
-        verbs[verb.lemma] = verb;
-        QMessageLogger().debug() << "Loaded verb:" << verb.lemma << "from" << name;
+    QList<QString> paths;
+    paths.reserve(names.size());
+    for (const QString &name : names)
+        paths.append(folder.filePath(name));
+
+    // Files are read and parsed on the thread pool while this thread merges
+    // them in visiting order. Only a window of files is in flight, so memory
+    // stays bounded however large the folder. With a single pool thread the
+    // hand-over would only add to the work, so the files are then read here.
+    QThreadPool *const pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    if (threads < 2 || paths.size() < 2) {
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            mergeListedFile(verbs, readListedFile(paths.at(i)), paths.at(i), names.at(i));
+        return verbs;
+    }
+    const qsizetype window = 4 * qsizetype(threads);
+    std::deque<QFuture<ListedFile>> inFlight;
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        for (; next < paths.size() && next < i + window; ++next)
+            inFlight.push_back(QtConcurrent::run(pool, readListedFile, paths.at(next)));
+        // Waiting on a file no thread has taken yet reads it on this thread.
+        const ListedFile file = inFlight.front().takeResult();
+        inFlight.pop_front();
+        mergeListedFile(verbs, file, paths.at(i), names.at(i));
     }
     return verbs;
 }
