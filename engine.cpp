@@ -14,6 +14,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <deque>
 
 const char verbFolderPath[] = VERB_FOLDER_PATH;
@@ -192,6 +193,19 @@ ListedFile readListedFile(const QString &path)
     return file;
 }
 
+constexpr qsizetype filesPerBatch = 16;
+constexpr qsizetype batchesPerThread = 3;
+
+QList<ListedFile> readBatch(const QList<QString> &paths, qsizetype first)
+{
+    const qsizetype end = std::min(paths.size(), first + filesPerBatch);
+    QList<ListedFile> batch;
+    batch.reserve(end - first);
+    for (qsizetype i = first; i < end; ++i)
+        batch.append(readListedFile(paths.at(i)));
+    return batch;
+}
+
 // Runs on the calling thread, in visiting order, so that the map and the log
 // come out exactly as from one file after the other.
 void mergeListedFile(VerbMap &verbs, const ListedFile &file, const QString &path, const QString &name)
@@ -223,27 +237,32 @@ VerbMap loadAllVerbs(const QString &folderPath)
     for (const QString &name : names)
         paths.append(folder.filePath(name));
 
-    // Files are read and parsed on the thread pool while this thread merges
-    // them in visiting order. Only a window of files is in flight, so memory
-    // stays bounded however large the folder. With a single pool thread the
-    // hand-over would only add to the work, so the files are then read here.
+    // Files are read and parsed on the thread pool, a batch of consecutive
+    // files per task, while this thread merges them in visiting order. Only a
+    // few batches per thread are in flight, so memory stays bounded however
+    // large the folder. Batches keep the hand-overs between threads, each a
+    // wake-up, rare beside the reading. With a single pool thread a hand-over
+    // would only add to the work, so the files are then read here.
     QThreadPool *const pool = QThreadPool::globalInstance();
     const int threads = pool->maxThreadCount();
-    if (threads < 2 || paths.size() < 2) {
+    if (threads < 2 || paths.size() <= filesPerBatch) {
         for (qsizetype i = 0; i < paths.size(); ++i)
             mergeListedFile(verbs, readListedFile(paths.at(i)), paths.at(i), names.at(i));
         return verbs;
     }
-    const qsizetype window = 4 * qsizetype(threads);
-    std::deque<QFuture<ListedFile>> inFlight;
-    qsizetype next = 0;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        for (; next < paths.size() && next < i + window; ++next)
-            inFlight.push_back(QtConcurrent::run(pool, readListedFile, paths.at(next)));
-        // Waiting on a file no thread has taken yet reads it on this thread.
-        const ListedFile file = inFlight.front().takeResult();
+    const qsizetype window = batchesPerThread * qsizetype(threads) * filesPerBatch;
+    std::deque<QFuture<QList<ListedFile>>> inFlight;
+    qsizetype queued = 0;
+    for (qsizetype merged = 0; merged < paths.size();) {
+        for (; queued < paths.size() && queued < merged + window; queued += filesPerBatch)
+            inFlight.push_back(QtConcurrent::run(pool, readBatch, paths, queued));
+        // Waiting on a batch that no thread has taken yet reads it on this thread.
+        const QList<ListedFile> batch = inFlight.front().takeResult();
         inFlight.pop_front();
-        mergeListedFile(verbs, file, paths.at(i), names.at(i));
+        for (const ListedFile &file : batch) {
+            mergeListedFile(verbs, file, paths.at(merged), names.at(merged));
+            ++merged;
+        }
     }
     return verbs;
 }
