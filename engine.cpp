@@ -11,11 +11,26 @@
 #include <QJsonParseError>
 #include <QMessageLogger>
 #include <QStringDecoder>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QThreadPool>
 
+#if defined(__SANITIZE_THREAD__)
+#define VERBENGINE_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VERBENGINE_TSAN 1
+#endif
+#endif
+#ifdef VERBENGINE_TSAN
+#include <sanitizer/tsan_interface.h>
+#endif
+
 #include <algorithm>
-#include <deque>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 const char verbFolderPath[] = VERB_FOLDER_PATH;
 
@@ -94,19 +109,33 @@ FileReading rejected(FileReading::Rejection rejection,
     return reading;
 }
 
+bool escapesNonAscii(const QByteArray &bytes)
+{
+    for (qsizetype at = bytes.indexOf('\\'); at >= 0 && at + 1 < bytes.size();
+         at = bytes.indexOf('\\', at + 1)) {
+        if (uchar(bytes.at(at + 1)) >= 0x80)
+            return true;
+    }
+    return false;
+}
+
 FileReading readingFromBytes(const QByteArray &fileBytes)
 {
     // A verb file is read as text: each sequence that is not UTF-8 stands for
-    // U+FFFD and a leading BOM is dropped. The parser checks the UTF-8 of every
-    // string itself and rejects any other non-ASCII byte whatever its value, so
-    // for a file without a BOM the decoding can change the outcome only where
-    // the parser reports bad UTF-8; only then is it worth a second parse.
+    // U+FFFD and a leading BOM is dropped. Without a BOM, decoding changes
+    // nothing in valid UTF-8, so the bytes are parsed as they are and checked
+    // only where they may not be UTF-8: when the parse failed (which error the
+    // parser reports on bad UTF-8 depends on the decoding), or when a
+    // backslash escapes a non-ASCII byte (the parser takes that byte for a
+    // character of its own without checking it). Everywhere else the parser
+    // checks UTF-8 itself and accepts no bad sequence.
     const bool hasBom = fileBytes.startsWith("\xEF\xBB\xBF");
     QJsonParseError error;
     QJsonDocument document;
     if (!hasBom)
         document = QJsonDocument::fromJson(fileBytes, &error);
-    if (hasBom || error.error == QJsonParseError::IllegalUTF8String) {
+    const bool mayBeBadUtf8 = error.error != QJsonParseError::NoError || escapesNonAscii(fileBytes);
+    if (hasBom || (mayBeBadUtf8 && !fileBytes.isValidUtf8())) {
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString text = decoder.decode(fileBytes);
         document = QJsonDocument::fromJson(text.toUtf8(), &error);
@@ -196,14 +225,89 @@ ListedFile readListedFile(const QString &path)
 constexpr qsizetype filesPerBatch = 16;
 constexpr qsizetype batchesPerThread = 3;
 
-QList<ListedFile> readBatch(const QList<QString> &paths, qsizetype first)
+QList<ListedFile> readBatch(const QList<QString> &paths, qsizetype batch)
 {
+    const qsizetype first = batch * filesPerBatch;
     const qsizetype end = std::min(paths.size(), first + filesPerBatch);
-    QList<ListedFile> batch;
-    batch.reserve(end - first);
+    QList<ListedFile> files;
+    files.reserve(end - first);
     for (qsizetype i = first; i < end; ++i)
-        batch.append(readListedFile(paths.at(i)));
-    return batch;
+        files.append(readListedFile(paths.at(i)));
+    return files;
+}
+
+// The batches of one loader call, shared by the calling thread and the pool's
+// tasks. Each batch is read by whichever thread claims it first, a task or
+// the calling thread when it needs a batch that no task has started, so that
+// a call made while the pool is busy still ends. The tasks own this with the
+// call, as one may start only after the call has returned.
+struct Batches
+{
+    enum State : char { Queued, Claimed, Read };
+
+    Batches(const QList<QString> &paths, qsizetype window)
+        : paths(paths)
+        , states((paths.size() + filesPerBatch - 1) / filesPerBatch, Queued)
+        , window(window)
+    {}
+
+    std::mutex mutex;
+    std::condition_variable batchRead;
+    const QList<QString> paths;
+    std::vector<State> states;
+    // Read and not yet merged, batch number modulo the window.
+    std::vector<QList<ListedFile>> window;
+};
+
+// QThreadPool hands a task to its thread under a lock inside Qt, which is not
+// built for ThreadSanitizer, so it cannot see that all the caller did before
+// start() happens before the task runs. These two calls tell it just that.
+
+#ifdef VERBENGINE_TSAN
+char poolHandOver;
+#endif
+
+void beforePoolStart()
+{
+#ifdef VERBENGINE_TSAN
+    __tsan_release(&poolHandOver);
+#endif
+}
+
+void atTaskStart()
+{
+#ifdef VERBENGINE_TSAN
+    __tsan_acquire(&poolHandOver);
+#endif
+}
+
+// Run by a pool thread.
+void readQueuedBatch(const std::shared_ptr<Batches> &batches, qsizetype batch)
+{
+    {
+        const std::lock_guard<std::mutex> lock(batches->mutex);
+        if (batches->states[batch] != Batches::Queued)
+            return;
+        batches->states[batch] = Batches::Claimed;
+    }
+    QList<ListedFile> files = readBatch(batches->paths, batch);
+    const std::lock_guard<std::mutex> lock(batches->mutex);
+    batches->window[batch % batches->window.size()] = std::move(files);
+    batches->states[batch] = Batches::Read;
+    batches->batchRead.notify_one();
+}
+
+// Run by the calling thread, for each batch in turn.
+QList<ListedFile> takeBatch(Batches &batches, qsizetype batch)
+{
+    std::unique_lock<std::mutex> lock(batches.mutex);
+    if (batches.states[batch] == Batches::Queued) {
+        batches.states[batch] = Batches::Claimed;
+        lock.unlock();
+        return readBatch(batches.paths, batch);
+    }
+    batches.batchRead.wait(lock, [&] { return batches.states[batch] == Batches::Read; });
+    return std::exchange(batches.window[batch % batches.window.size()], {});
 }
 
 // Runs on the calling thread, in visiting order, so that the map and the log
@@ -250,18 +354,23 @@ VerbMap loadAllVerbs(const QString &folderPath)
             mergeListedFile(verbs, readListedFile(paths.at(i)), paths.at(i), names.at(i));
         return verbs;
     }
-    const qsizetype window = batchesPerThread * qsizetype(threads) * filesPerBatch;
-    std::deque<QFuture<QList<ListedFile>>> inFlight;
+    const auto batches = std::make_shared<Batches>(paths, batchesPerThread * threads);
+    const qsizetype batchCount = qsizetype(batches->states.size());
+    const qsizetype window = qsizetype(batches->window.size());
     qsizetype queued = 0;
-    for (qsizetype merged = 0; merged < paths.size();) {
-        for (; queued < paths.size() && queued < merged + window; queued += filesPerBatch)
-            inFlight.push_back(QtConcurrent::run(pool, readBatch, paths, queued));
-        // Waiting on a batch that no thread has taken yet reads it on this thread.
-        const QList<ListedFile> batch = inFlight.front().takeResult();
-        inFlight.pop_front();
-        for (const ListedFile &file : batch) {
-            mergeListedFile(verbs, file, paths.at(merged), names.at(merged));
-            ++merged;
+    for (qsizetype batch = 0; batch < batchCount; ++batch) {
+        for (; queued < batchCount && queued < batch + window; ++queued) {
+            std::function<void()> task = [batches, queued] {
+                atTaskStart();
+                readQueuedBatch(batches, queued);
+            };
+            beforePoolStart();
+            pool->start(std::move(task));
+        }
+        const QList<ListedFile> files = takeBatch(*batches, batch);
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const qsizetype index = batch * filesPerBatch + i;
+            mergeListedFile(verbs, files.at(i), paths.at(index), names.at(index));
         }
     }
     return verbs;
