@@ -34,4 +34,4 @@ for _ in $(seq 100); do
 done
 
 echo "Machine: $(nproc) processors; $(ls "$work/library/verbs" | wc -l) verb files"
-python3 bench/startuptime.py "$PWD/build/startup/hebrewverbs" "$work/library" "$work/empty" "$runs"
+/usr/bin/python3 bench/startuptime.py "$PWD/build/startup/hebrewverbs" "$work/library" "$work/empty" "$runs"
