@@ -345,8 +345,9 @@ VerbMap loadAllVerbs(const QString &folderPath)
     // files per task, while this thread merges them in visiting order. Only a
     // few batches per thread are in flight, so memory stays bounded however
     // large the folder. Batches keep the hand-overs between threads, each a
-    // wake-up, rare beside the reading. With a single pool thread a hand-over
-    // would only add to the work, so the files are then read here.
+    // wake-up, rare beside the reading. With a single pool thread, or no more
+    // files than make one batch, a hand-over would only add to the work, so
+    // the files are then read here.
     QThreadPool *const pool = QThreadPool::globalInstance();
     const int threads = pool->maxThreadCount();
     if (threads < 2 || paths.size() <= filesPerBatch) {
