@@ -11,6 +11,26 @@
 #include <QJsonParseError>
 #include <QMessageLogger>
 #include <QStringDecoder>
+#include <QThreadPool>
+
+#if defined(__SANITIZE_THREAD__)
+#define VERBENGINE_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VERBENGINE_TSAN 1
+#endif
+#endif
+#ifdef VERBENGINE_TSAN
+#include <sanitizer/tsan_interface.h>
+#endif
+
+#include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 const char verbFolderPath[] = VERB_FOLDER_PATH;
 
@@ -68,48 +88,243 @@ Verb verbFromJson(const QJsonObject &object)
     return verb;
 }
 
-} // namespace
-
-Verb verbFromFileBytes(const QByteArray &fileBytes, const QString &filePath)
+// What reading one file gave: the verb, or why there is none. The warning is
+// written from this, so that a file read on a worker thread is logged by the
+// thread that called the loader.
+struct FileReading
 {
-    // The JSON parser rejects invalid UTF-8, while a verb file is read as text:
-    // decoding first turns each bad sequence into U+FFFD and drops a leading BOM.
-    // For valid UTF-8 without a BOM that round trip gives back the very same
-    // bytes, so it is only made when it can change something.
-    QByteArray utf8 = fileBytes;
-    if (fileBytes.startsWith("\xEF\xBB\xBF") || !fileBytes.isValidUtf8()) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        const QString text = decoder.decode(fileBytes);
-        utf8 = text.toUtf8();
-    }
+    enum Rejection { Accepted, CannotOpen, ParseError, InvalidRoot };
 
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
-    if (error.error != QJsonParseError::NoError) {
-        QMessageLogger().warning() << "JSON parse error in" << filePath << ":" << error.errorString();
-        return {};
-    }
-    if (!document.isObject()) {
-        QMessageLogger().warning() << "Invalid JSON root object:" << filePath;
-        return {};
-    }
-    return verbFromJson(document.object());
+    Verb verb;
+    Rejection rejection = Accepted;
+    QJsonParseError::ParseError parseError = QJsonParseError::NoError;
+};
+
+FileReading rejected(FileReading::Rejection rejection,
+                     QJsonParseError::ParseError parseError = QJsonParseError::NoError)
+{
+    FileReading reading;
+    reading.rejection = rejection;
+    reading.parseError = parseError;
+    return reading;
 }
 
-Verb loadVerbFromJson(const QString &filePath)
+bool escapesNonAscii(const QByteArray &bytes)
+{
+    for (qsizetype at = bytes.indexOf('\\'); at >= 0 && at + 1 < bytes.size();
+         at = bytes.indexOf('\\', at + 1)) {
+        if (uchar(bytes.at(at + 1)) >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+FileReading readingFromBytes(const QByteArray &fileBytes)
+{
+    // A verb file is read as text: each sequence that is not UTF-8 stands for
+    // U+FFFD and a leading BOM is dropped. Without a BOM, decoding changes
+    // nothing in valid UTF-8, so the bytes are parsed as they are and checked
+    // only where they may not be UTF-8: when the parse failed (which error the
+    // parser reports on bad UTF-8 depends on the decoding), or when a
+    // backslash escapes a non-ASCII byte (the parser takes that byte for a
+    // character of its own without checking it). Everywhere else the parser
+    // checks UTF-8 itself and accepts no bad sequence.
+    const bool hasBom = fileBytes.startsWith("\xEF\xBB\xBF");
+    QJsonParseError error;
+    QJsonDocument document;
+    if (!hasBom)
+        document = QJsonDocument::fromJson(fileBytes, &error);
+    const bool mayBeBadUtf8 = error.error != QJsonParseError::NoError || escapesNonAscii(fileBytes);
+    if (hasBom || (mayBeBadUtf8 && !fileBytes.isValidUtf8())) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder.decode(fileBytes);
+        document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    }
+
+    if (error.error != QJsonParseError::NoError)
+        return rejected(FileReading::ParseError, error.error);
+    if (!document.isObject())
+        return rejected(FileReading::InvalidRoot);
+    FileReading reading;
+    reading.verb = verbFromJson(document.object());
+    return reading;
+}
+
+FileReading readingOfFile(const QString &filePath)
 {
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageLogger().warning() << "Cannot open file:" << filePath;
-        return {};
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return rejected(FileReading::CannotOpen);
     // Text mode drops every CR as it reads, at the price of a pass over every
     // file; dropping them here costs nothing for the usual file without any.
     QByteArray bytes = file.readAll();
     if (bytes.contains('\r'))
         bytes.removeIf([](char c) { return c == '\r'; });
-    return verbFromFileBytes(bytes, filePath);
+    return readingFromBytes(bytes);
 }
+
+void writeWarning(const FileReading &reading, const QString &filePath)
+{
+    switch (reading.rejection) {
+    case FileReading::Accepted:
+        break;
+    case FileReading::CannotOpen:
+        QMessageLogger().warning() << "Cannot open file:" << filePath;
+        break;
+    case FileReading::ParseError: {
+        QJsonParseError error;
+        error.error = reading.parseError;
+        QMessageLogger().warning() << "JSON parse error in" << filePath << ":" << error.errorString();
+        break;
+    }
+    case FileReading::InvalidRoot:
+        QMessageLogger().warning() << "Invalid JSON root object:" << filePath;
+        break;
+    }
+}
+
+} // namespace
+
+Verb verbFromFileBytes(const QByteArray &fileBytes, const QString &filePath)
+{
+    const FileReading reading = readingFromBytes(fileBytes);
+    writeWarning(reading, filePath);
+    return reading.verb;
+}
+
+Verb loadVerbFromJson(const QString &filePath)
+{
+    const FileReading reading = readingOfFile(filePath);
+    writeWarning(reading, filePath);
+    return reading.verb;
+}
+
+namespace {
+
+// One listed file, read on any thread.
+struct ListedFile
+{
+    bool skipped = false;
+    FileReading reading;
+};
+
+ListedFile readListedFile(const QString &path)
+{
+    ListedFile file;
+    // QDir::Files judges a symbolic link by the link, not by its target, so a
+    // link to a FIFO or a device passes although the FIFO or device itself
+    // would not; opening it would block, reading it might never end.
+    const QFileInfo entry(path);
+    if (entry.isSymLink() && !entry.isFile())
+        file.skipped = true;
+    else
+        file.reading = readingOfFile(path);
+    return file;
+}
+
+constexpr qsizetype filesPerBatch = 16;
+constexpr qsizetype batchesPerThread = 3;
+
+QList<ListedFile> readBatch(const QList<QString> &paths, qsizetype batch)
+{
+    const qsizetype first = batch * filesPerBatch;
+    const qsizetype end = std::min(paths.size(), first + filesPerBatch);
+    QList<ListedFile> files;
+    files.reserve(end - first);
+    for (qsizetype i = first; i < end; ++i)
+        files.append(readListedFile(paths.at(i)));
+    return files;
+}
+
+// The batches of one loader call, shared by the calling thread and the pool's
+// tasks. Each batch is read by whichever thread claims it first, a task or
+// the calling thread when it needs a batch that no task has started, so that
+// a call made while the pool is busy still ends. The tasks own this with the
+// call, as one may start only after the call has returned.
+struct Batches
+{
+    enum State : char { Queued, Claimed, Read };
+
+    Batches(const QList<QString> &paths, qsizetype window)
+        : paths(paths)
+        , states((paths.size() + filesPerBatch - 1) / filesPerBatch, Queued)
+        , window(window)
+    {}
+
+    std::mutex mutex;
+    std::condition_variable batchRead;
+    const QList<QString> paths;
+    std::vector<State> states;
+    // Read and not yet merged, batch number modulo the window.
+    std::vector<QList<ListedFile>> window;
+};
+
+// QThreadPool hands a task to its thread under a lock inside Qt, which is not
+// built for ThreadSanitizer, so it cannot see that all the caller did before
+// start() happens before the task runs. These two calls tell it just that.
+
+#ifdef VERBENGINE_TSAN
+char poolHandOver;
+#endif
+
+void beforePoolStart()
+{
+#ifdef VERBENGINE_TSAN
+    __tsan_release(&poolHandOver);
+#endif
+}
+
+void atTaskStart()
+{
+#ifdef VERBENGINE_TSAN
+    __tsan_acquire(&poolHandOver);
+#endif
+}
+
+// Run by a pool thread.
+void readQueuedBatch(const std::shared_ptr<Batches> &batches, qsizetype batch)
+{
+    {
+        const std::lock_guard<std::mutex> lock(batches->mutex);
+        if (batches->states[batch] != Batches::Queued)
+            return;
+        batches->states[batch] = Batches::Claimed;
+    }
+    QList<ListedFile> files = readBatch(batches->paths, batch);
+    const std::lock_guard<std::mutex> lock(batches->mutex);
+    batches->window[batch % batches->window.size()] = std::move(files);
+    batches->states[batch] = Batches::Read;
+    batches->batchRead.notify_one();
+}
+
+// Run by the calling thread, for each batch in turn.
+QList<ListedFile> takeBatch(Batches &batches, qsizetype batch)
+{
+    std::unique_lock<std::mutex> lock(batches.mutex);
+    if (batches.states[batch] == Batches::Queued) {
+        batches.states[batch] = Batches::Claimed;
+        lock.unlock();
+        return readBatch(batches.paths, batch);
+    }
+    batches.batchRead.wait(lock, [&] { return batches.states[batch] == Batches::Read; });
+    return std::exchange(batches.window[batch % batches.window.size()], {});
+}
+
+// Runs on the calling thread, in visiting order, so that the map and the log
+// come out exactly as from one file after the other.
+void mergeListedFile(VerbMap &verbs, const ListedFile &file, const QString &path, const QString &name)
+{
+    if (file.skipped)
+        return;
+    writeWarning(file.reading, path);
+    const Verb &verb = file.reading.verb;
+    if (verb.lemma.isEmpty())
+        return;
+    verbs[verb.lemma] = verb;
+    QMessageLogger().debug() << "Loaded verb:" << verb.lemma << "from" << name;
+}
+
+} // namespace
 
 VerbMap loadAllVerbs(const QString &folderPath)
 {
@@ -121,19 +336,43 @@ VerbMap loadAllVerbs(const QString &folderPath)
     }
     // QDir::NoSort keeps the folder's own default: by name, ignoring case.
     const QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::NoSort);
-    for (const QString &name : names) {
-        const QString path = folder.filePath(name);
-        // QDir::Files judges a symbolic link by the link, not by its target, so a
-        // link to a FIFO or a device passes although the FIFO or device itself
-        // would not; opening it would block, reading it might never end.
-        const QFileInfo entry(path);
-        if (entry.isSymLink() && !entry.isFile())
-            continue;
-        const Verb verb = loadVerbFromJson(path);
-        if (verb.lemma.isEmpty())
-            continue;
-        verbs[verb.lemma] = verb;
-        QMessageLogger().debug() << "Loaded verb:" << verb.lemma << "from" << name;
+    QList<QString> paths;
+    paths.reserve(names.size());
+    for (const QString &name : names)
+        paths.append(folder.filePath(name));
+
+    // Files are read and parsed on the thread pool, a batch of consecutive
+    // files per task, while this thread merges them in visiting order. Only a
+    // few batches per thread are in flight, so memory stays bounded however
+    // large the folder. Batches keep the hand-overs between threads, each a
+    // wake-up, rare beside the reading. With a single pool thread, or no more
+    // files than make one batch, a hand-over would only add to the work, so
+    // the files are then read here.
+    QThreadPool *const pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    if (threads < 2 || paths.size() <= filesPerBatch) {
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            mergeListedFile(verbs, readListedFile(paths.at(i)), paths.at(i), names.at(i));
+        return verbs;
+    }
+    const auto batches = std::make_shared<Batches>(paths, batchesPerThread * threads);
+    const qsizetype batchCount = qsizetype(batches->states.size());
+    const qsizetype window = qsizetype(batches->window.size());
+    qsizetype queued = 0;
+    for (qsizetype batch = 0; batch < batchCount; ++batch) {
+        for (; queued < batchCount && queued < batch + window; ++queued) {
+            std::function<void()> task = [batches, queued] {
+                atTaskStart();
+                readQueuedBatch(batches, queued);
+            };
+            beforePoolStart();
+            pool->start(std::move(task));
+        }
+        const QList<ListedFile> files = takeBatch(*batches, batch);
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const qsizetype index = batch * filesPerBatch + i;
+            mergeListedFile(verbs, files.at(i), paths.at(index), names.at(index));
+        }
     }
     return verbs;
 }

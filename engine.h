@@ -7,6 +7,14 @@
 // result. The window (mainwindow.h) loads verbFolderPath once at start-up and
 // only reads the map afterwards; HebrewLevel1 renders the same folder as text.
 //
+// Threads: loadAllVerbs reads and parses the files on Qt's global thread pool
+// and builds the map on the calling thread, file by file in visiting order,
+// so the map and the message log come out as from one file after the other,
+// and every message is written from the calling thread. With a pool of one
+// thread, or a folder of a few files, it reads them on the calling thread.
+// Everything else runs on the caller's thread; the window uses the GUI thread
+// only.
+//
 // Every map is a QMap, so every traversal follows QString's operator<: UTF-16
 // code units, case-sensitive. For Hebrew that is alphabetical, with each final
 // letter directly before its ordinary form.
@@ -60,7 +68,7 @@ Verb verbFromFileBytes(const QByteArray &fileBytes, const QString &filePath);
 
 // Reads every "*.json" file of the folder, in name order ignoring case; a later
 // file with the same lemma replaces an earlier one. Files without a lemma are
-// skipped.
+// skipped. Safe to call from any thread, a pool thread included.
 VerbMap loadAllVerbs(const QString &folderPath);
 
 // A plain-text report of every verb in verbFolderPath. The argument is not

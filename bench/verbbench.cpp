@@ -1,6 +1,7 @@
 // Start-up and click costs at real library sizes, each measured beside the
 // cost that no implementation can avoid:
-//   loading a folder      against  open + readAll + QJsonDocument::fromJson
+//   loading a folder      against  open + readAll + QJsonDocument::fromJson,
+//                         on pools of 1, 2, 4 and all processors' threads
 //   a click that misses   against  std::find over the same forms in one list
 // plus a hit on the last verb visited, showVerb for a verb of seven binyanim
 // and the memory a loaded verb takes against the UTF-16 size of its strings.
@@ -22,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTextStream>
+#include <QThread>
+#include <QThreadPool>
 
 #include <malloc.h>
 
@@ -244,8 +247,10 @@ void bareFiles(benchmark::State &state, const Library *library)
     }
 }
 
-void loader(benchmark::State &state, const Library *library)
+// The loader on a pool of the given number of threads.
+void loader(benchmark::State &state, const Library *library, int threads)
 {
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
     VerbMap verbs;
     for (auto _ : state) {
         verbs = loadAllVerbs(library->folder);
@@ -343,6 +348,11 @@ std::string nameOf(const char *what, int count)
     return std::string(what) + "/N:" + std::to_string(count);
 }
 
+std::string loaderName(int count, int threads)
+{
+    return nameOf("loadAllVerbs", count) + "/threads:" + std::to_string(threads);
+}
+
 QString fixed(double value, int decimals)
 {
     return QString::number(value, 'f', decimals);
@@ -379,6 +389,11 @@ int main(int argc, char *argv[])
         return 2;
     qInstallMessageHandler(discardMessage);
 
+    const int processors = QThread::idealThreadCount();
+    QList<int> poolSizes{1, 2, 4};
+    poolSizes.removeIf([processors](int threads) { return threads >= processors; });
+    poolSizes.append(processors);
+
     std::vector<std::unique_ptr<Library>> libraries;
     for (const int count : std::as_const(sizes)) {
         auto library = std::make_unique<Library>();
@@ -389,7 +404,8 @@ int main(int argc, char *argv[])
         }
         const Library *data = library.get();
         add(nameOf("bare", count), bareFiles, data);
-        add(nameOf("loadAllVerbs", count), loader, data);
+        for (const int threads : poolSizes)
+            add(loaderName(count, threads), loader, data, threads);
         add(nameOf("flatScan", count), flatScan, data);
         add(nameOf("clickMiss", count), click, data, data->missQuery, false);
         add(nameOf("clickLastVerb", count), click, data, data->lastVerbQuery, true);
@@ -406,7 +422,7 @@ int main(int argc, char *argv[])
            "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const auto &library : libraries) {
         const int n = library->count;
-        const double load = reporter.ms(nameOf("loadAllVerbs", n));
+        const double load = reporter.ms(loaderName(n, processors));
         const double bare = reporter.ms(nameOf("bare", n));
         const double miss = reporter.ms(nameOf("clickMiss", n));
         const double flat = reporter.ms(nameOf("flatScan", n));
@@ -418,6 +434,22 @@ int main(int argc, char *argv[])
               << fixed(reporter.ms(nameOf("showVerb7", n)), 3) << " | " << fixed(memory.heap * perVerb, 0)
               << " | " << fixed(memory.peak * perVerb, 0) << " | " << fixed(memory.utf16 * perVerb, 0)
               << " | " << fixed(double(memory.heap) / memory.utf16, 1) << " |\n";
+    }
+
+    // The loader on pools of each size, against the bare single-threaded read.
+    out() << "\n| N | bare ms (1 thread) |";
+    for (const int threads : std::as_const(poolSizes))
+        out() << " loader ms, " << threads << (threads == 1 ? " thread" : " threads") << " | /bare |";
+    out() << "\n|---|---|" << QString(QStringLiteral("---|---|")).repeated(poolSizes.size()) << '\n';
+    for (const auto &library : libraries) {
+        const int n = library->count;
+        const double bare = reporter.ms(nameOf("bare", n));
+        out() << "| " << n << " | " << fixed(bare, 1) << " |";
+        for (const int threads : std::as_const(poolSizes)) {
+            const double load = reporter.ms(loaderName(n, threads));
+            out() << ' ' << fixed(load, 1) << " | " << fixed(load / bare, 2) << " |";
+        }
+        out() << '\n';
     }
     out().flush();
     benchmark::Shutdown();

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
-# Fuzzes the verb file reader: scripts/fuzz.sh SECONDS [WORKERS].
+# Fuzzes the verb file reader: scripts/fuzz.sh SECONDS [WORKERS] [TARGET].
+# TARGET is verbfilefuzzer (the default) or readerdifffuzzer, which compares
+# the reader with the one it replaced.
 # A clang build of its own in build/fuzz; inputs found go to build/fuzz/corpus
 # (the seeds in fuzz/corpus stay as they are), and a crash, leak, timeout or
 # slow input to build/fuzz/findings/. Exits non-zero on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:?usage: scripts/fuzz.sh SECONDS [WORKERS]}
+seconds=${1:?usage: scripts/fuzz.sh SECONDS [WORKERS] [TARGET]}
 workers=${2:-1}
+target=${3:-verbfilefuzzer}
 bash scripts/setup.sh test
 
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DBUILD_FUZZING=ON \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build build/fuzz --target verbfilefuzzer
+cmake --build build/fuzz --target "$target"
 
 fuzz=$PWD/build/fuzz
 mkdir -p "$fuzz/corpus" "$fuzz/findings"
@@ -24,4 +27,4 @@ if ((workers > 1)); then
     options+=(-jobs="$workers" -workers="$workers")
 fi
 cd "$fuzz"
-exec fuzz/verbfilefuzzer "${options[@]}" corpus ../../fuzz/corpus
+exec fuzz/"$target" "${options[@]}" corpus ../../fuzz/corpus

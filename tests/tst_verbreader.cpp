@@ -40,6 +40,11 @@ void tst_VerbReader::rejectedFile_data()
         << "JSON parse error in \"%1\" : \"garbage at the end of the document\"";
     QTest::newRow("trailing comma") << "comma.json" << QByteArray("{\"פעל\": \"אבד\",}")
                                     << "JSON parse error in \"%1\" : \"object is missing after a comma\"";
+    // Read as text, the byte after the backslash becomes U+FFFD, whose first
+    // byte the parser takes for the escaped character, leaving two stray ones.
+    QTest::newRow("backslash before a byte that is not UTF-8")
+        << "escape.json" << QByteArray("{\"פעל\": \"\\\x90ב\"}")
+        << "JSON parse error in \"%1\" : \"invalid UTF8 string\"";
     QTest::newRow("empty array") << "array.json" << QByteArray("[]") << "Invalid JSON root object: \"%1\"";
     QTest::newRow("array of a verb") << "verbarray.json" << QByteArray("[{\"פעל\": \"אבד\"}]")
                                      << "Invalid JSON root object: \"%1\"";

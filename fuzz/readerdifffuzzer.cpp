@@ -1,0 +1,169 @@
+// libFuzzer target: arbitrary bytes as the content of one verb file, read by
+// the reader and by the reader it replaced, which must agree on the verb and
+// on every message. The previous reader is kept here as it was: it checked
+// the whole file for valid UTF-8 before parsing it.
+#include "engine.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QList>
+#include <QMessageLogger>
+#include <QString>
+#include <QStringDecoder>
+#include <QtGlobal>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace previous {
+
+// The person and present-tense keys stand in every form map: one shared copy
+// of each saves an allocation per form that would live as long as the map.
+QString sharedKey(const QString &key)
+{
+    static const QString vocabulary[] = {
+        QStringLiteral("אני"),  QStringLiteral("אתה"),   QStringLiteral("את"),   QStringLiteral("הוא"),
+        QStringLiteral("היא"),  QStringLiteral("אנחנו"), QStringLiteral("אתם"),  QStringLiteral("אתן"),
+        QStringLiteral("הם"),   QStringLiteral("הן"),    QStringLiteral("יחיד"), QStringLiteral("יחידה"),
+        QStringLiteral("רבים"), QStringLiteral("רבות"),
+    };
+    for (const QString &word : vocabulary) {
+        if (word == key)
+            return word;
+    }
+    return key;
+}
+
+FormMap formsFromJson(const QJsonObject &tense)
+{
+    FormMap forms;
+    for (auto it = tense.constBegin(); it != tense.constEnd(); ++it)
+        forms.insert(sharedKey(it.key()), it.value().toString());
+    return forms;
+}
+
+Binyan binyanFromJson(const QJsonObject &object)
+{
+    Binyan binyan;
+    binyan.translation = object.value(u"תרגום").toString();
+    // Object keys are unique, so looking the three tenses up reads the same
+    // members as a walk would, without turning every key into a string.
+    const QJsonObject conjugation = object.value(u"הטיה").toObject();
+    binyan.hatya.present = formsFromJson(conjugation.value(u"הווה").toObject());
+    binyan.hatya.past = formsFromJson(conjugation.value(u"עבר").toObject());
+    binyan.hatya.future = formsFromJson(conjugation.value(u"עתיד").toObject());
+    return binyan;
+}
+
+Verb verbFromJson(const QJsonObject &object)
+{
+    Verb verb;
+    verb.lemma = object.value(u"פעל").toString();
+    const QJsonArray root = object.value(u"שורש").toArray();
+    verb.root.reserve(root.size());
+    for (const QJsonValue &letter : root)
+        verb.root.append(letter.toString());
+    const QJsonObject binyanim = object.value(u"בניינים").toObject();
+    for (auto it = binyanim.constBegin(); it != binyanim.constEnd(); ++it)
+        verb.binyanim.insert(it.key(), binyanFromJson(it.value().toObject()));
+    return verb;
+}
+
+Verb verbFromFileBytes(const QByteArray &fileBytes, const QString &filePath)
+{
+    // The JSON parser rejects invalid UTF-8, while a verb file is read as text:
+    // decoding first turns each bad sequence into U+FFFD and drops a leading BOM.
+    // For valid UTF-8 without a BOM that round trip gives back the very same
+    // bytes, so it is only made when it can change something.
+    QByteArray utf8 = fileBytes;
+    if (fileBytes.startsWith("\xEF\xBB\xBF") || !fileBytes.isValidUtf8()) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder.decode(fileBytes);
+        utf8 = text.toUtf8();
+    }
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
+    if (error.error != QJsonParseError::NoError) {
+        QMessageLogger().warning() << "JSON parse error in" << filePath << ":" << error.errorString();
+        return {};
+    }
+    if (!document.isObject()) {
+        QMessageLogger().warning() << "Invalid JSON root object:" << filePath;
+        return {};
+    }
+    return verbFromJson(document.object());
+}
+
+} // namespace previous
+
+namespace {
+
+QList<QString> messages;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    const bool located = context.file || context.line || context.function;
+    messages.append(QString::number(int(type)) + (located ? QStringLiteral(" located ") : QStringLiteral(" "))
+                    + QString::fromLatin1(context.category) + u' ' + text);
+}
+
+QString describe(const FormMap &forms)
+{
+    QString text;
+    for (auto it = forms.constBegin(); it != forms.constEnd(); ++it)
+        text += it.key() + u'=' + it.value() + u',';
+    return text;
+}
+
+// Every field, with lengths, so that no two different verbs read the same.
+QString describe(const Verb &verb)
+{
+    QString text = QString::number(verb.lemma.size()) + u':' + verb.lemma + u'|';
+    for (const QString &letter : verb.root)
+        text += QString::number(letter.size()) + u':' + letter + u'.';
+    for (auto it = verb.binyanim.constBegin(); it != verb.binyanim.constEnd(); ++it)
+        text += u'\n' + it.key() + u':' + it->translation + u'|' + describe(it->hatya.present) + u'|'
+                + describe(it->hatya.past) + u'|' + describe(it->hatya.future);
+    return text;
+}
+
+struct Reading
+{
+    QString verb;
+    QList<QString> messages;
+};
+
+Reading readWith(Verb (*reader)(const QByteArray &, const QString &), const QByteArray &bytes)
+{
+    messages.clear();
+    const Verb verb = reader(bytes, QStringLiteral("fuzz.json"));
+    return {describe(verb), messages};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    qInstallMessageHandler(recordMessage);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const Reading now = readWith(verbFromFileBytes, bytes);
+    const Reading before = readWith(previous::verbFromFileBytes, bytes);
+    if (now.verb != before.verb || now.messages != before.messages) {
+        std::fprintf(stderr, "The readers differ.\nNow:    %s\n%s\nBefore: %s\n%s\n",
+                     qPrintable(now.messages.join(u'\n')), qPrintable(now.verb),
+                     qPrintable(before.messages.join(u'\n')), qPrintable(before.verb));
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,327 @@
+// The loader reads files on the thread pool; what a caller sees must be what
+// reading them one after another on the caller's thread gives. Each case runs
+// the loader and the plain serial loop below on one folder and compares maps
+// and message logs, thread included.
+#include "engine.h"
+#include "syntheticverbs.h"
+#include "testsupport.h"
+
+#include <QFileInfo>
+#include <QMutex>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <thread>
+
+namespace {
+
+// The loader as it was before it used the thread pool: one file after the
+// other, each read, merged and logged before the next is opened.
+VerbMap serialReference(const QString &folderPath)
+{
+    VerbMap verbs;
+    const QDir folder(folderPath);
+    if (!folder.exists()) {
+        QMessageLogger().warning() << "Folder does not exist:" << folderPath;
+        return verbs;
+    }
+    const QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::NoSort);
+    for (const QString &name : names) {
+        const QString path = folder.filePath(name);
+        const QFileInfo entry(path);
+        if (entry.isSymLink() && !entry.isFile())
+            continue;
+        const Verb verb = loadVerbFromJson(path);
+        if (verb.lemma.isEmpty())
+            continue;
+        verbs[verb.lemma] = verb;
+        QMessageLogger().debug() << "Loaded verb:" << verb.lemma << "from" << name;
+    }
+    return verbs;
+}
+
+// Every message while it lives, one line each: type, category (none for a
+// logger made without one), text, whether
+// a source location came along, and whether it ran on the thread that made
+// the recorder. A message from another thread is recorded, not raced over.
+class ThreadedLog
+{
+public:
+    ThreadedLog()
+        : thread(QThread::currentThread())
+    {
+        current = this;
+        previous = qInstallMessageHandler(&ThreadedLog::handle);
+    }
+    ~ThreadedLog()
+    {
+        qInstallMessageHandler(previous);
+        current = nullptr;
+    }
+    ThreadedLog(const ThreadedLog &) = delete;
+    ThreadedLog &operator=(const ThreadedLog &) = delete;
+
+    QStringList lines() const
+    {
+        const QMutexLocker locker(&mutex);
+        return recorded;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        const bool located = context.file || context.line || context.function;
+        const QString line =
+            QStringLiteral("%1 [%2] %3%4 (%5)")
+                .arg(int(type))
+                .arg(QString::fromLatin1(context.category))
+                .arg(text, located ? QStringLiteral(" with location") : QString(),
+                     QThread::currentThread() == current->thread ? QStringLiteral("calling thread")
+                                                                 : QStringLiteral("another thread"));
+        const QMutexLocker locker(&current->mutex);
+        current->recorded.append(line);
+    }
+
+    static inline ThreadedLog *current = nullptr;
+    QThread *const thread;
+    QtMessageHandler previous;
+    mutable QMutex mutex;
+    QStringList recorded;
+};
+
+struct Outcome
+{
+    QString verbs;
+    QStringList lines;
+};
+
+Outcome outcomeOf(VerbMap (*load)(const QString &), const QString &folder)
+{
+    Outcome outcome;
+    ThreadedLog log;
+    outcome.verbs = describe(load(folder));
+    outcome.lines = log.lines();
+    return outcome;
+}
+
+// Fails with both texts in the output when they part.
+void compareOutcomes(const Outcome &actual, const Outcome &expected)
+{
+    QCOMPARE(actual.lines.size(), expected.lines.size());
+    for (qsizetype i = 0; i < expected.lines.size(); ++i)
+        QCOMPARE(actual.lines.at(i), expected.lines.at(i));
+    QCOMPARE(actual.verbs, expected.verbs);
+}
+
+void link(const QString &target, const QString &linkPath)
+{
+    QVERIFY2(QFile::link(target, linkPath), qPrintable(linkPath));
+}
+
+} // namespace
+
+class tst_ParallelLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void syntheticFolder_data();
+    void syntheticFolder();
+    void hostileFolder_data();
+    void hostileFolder();
+    void sameOutcomeEveryTime();
+    void loadsFromPoolThreads();
+
+private:
+    QString syntheticFolderOf(int count);
+
+    QTemporaryDir dir;
+    QString hostile;
+    const int defaultThreads = QThreadPool::globalInstance()->maxThreadCount();
+};
+
+QString tst_ParallelLoader::syntheticFolderOf(int count)
+{
+    return dir.filePath(QStringLiteral("synthetic%1").arg(count));
+}
+
+void tst_ParallelLoader::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    for (const int count : {0, 1, 16, 17, 97, 2000})
+        QVERIFY(writeSyntheticVerbFolder(syntheticFolderOf(count), count));
+
+    hostile = dir.filePath(QStringLiteral("hostile"));
+    const QDir folder(hostile);
+    QVERIFY(QDir().mkpath(hostile));
+    const auto add = [&folder](const QString &name, const QByteArray &bytes) {
+        writeFile(folder.filePath(name), bytes);
+    };
+    // Every seed of the fuzz target, whatever it holds.
+    const QDir corpus(QStringLiteral(FUZZ_CORPUS_DIR));
+    const QStringList seeds = corpus.entryList(QDir::Files);
+    QVERIFY(seeds.size() > 50);
+    for (const QString &seed : seeds)
+        add(QStringLiteral("corpus-") + seed + QStringLiteral(".json"), readFile(corpus.filePath(seed)));
+    // Enough good files around them for the pool's window to turn over.
+    for (int index = 0; index < 300; ++index)
+        add(QStringLiteral("good-") + syntheticFileName(index), syntheticVerbJson(index));
+    // The same lemma in several files, far apart and side by side: the last
+    // one visited wins.
+    const QByteArray abd = readFile(sampleFilePath("ABD.json"));
+    add(QStringLiteral("0-abd.json"), abd);
+    add(QStringLiteral("dup-A.json"), R"({"פעל": "אבד", "שורש": ["א"]})");
+    add(QStringLiteral("dup-b.json"), R"({"פעל": "אבד", "שורש": ["ב"]})");
+    add(QStringLiteral("zz-last-abd.json"), R"({"פעל": "אבד", "שורש": ["ז"]})");
+    add(QStringLiteral("good-") + syntheticFileName(400), syntheticVerbJson(7));
+    // Texts the log must quote: in file names and in lemmas.
+    add(QStringLiteral("quote\"and\\backslash.json"), lemmaOnlyJson(QStringLiteral("ציטוט")));
+    add(QStringLiteral("tab\tand\u0001control.json"), lemmaOnlyJson(QStringLiteral("בקרה")));
+    add(QStringLiteral("שם עברי.json"), lemmaOnlyJson(QStringLiteral("עברי")));
+    add(QStringLiteral("odd-lemma.json"), R"({"פעל": "a\"b\\c\u0001\u007f\ud800\t\n\u00e9\ud83d\ude00"})");
+    add(QStringLiteral("nul-lemma.json"), QByteArray("{\"פעל\": \"א") + '\0' + "ב\"}");
+    add(QStringLiteral("bad-utf8-lemma.json"), "{\"פעל\": \"\xD7\x90\xFF\xD7\"}");
+    add(QStringLiteral("bom-crlf.json"), "\xEF\xBB\xBF{\"פעל\": \"אבג\",\r\n \"שורש\": [\"א\"]}\r\n");
+    // Files the reader rejects, and files it accepts without a lemma.
+    add(QStringLiteral("empty.json"), "");
+    add(QStringLiteral("broken.json"), "{\"פעל\": ");
+    add(QStringLiteral("array.json"), "[]");
+    add(QStringLiteral("nolemma.json"), "{}");
+    add(QStringLiteral("UPPER.JSON"), lemmaOnlyJson(QStringLiteral("גדול")));
+    // Whether this one opens depends on who runs the test; both loaders must
+    // agree either way.
+    add(QStringLiteral("unreadable.json"), lemmaOnlyJson(QStringLiteral("נעול")));
+    QVERIFY(
+        QFile::setPermissions(folder.filePath(QStringLiteral("unreadable.json")), QFileDevice::WriteOwner));
+    // Entries that are no plain file.
+    add(QStringLiteral(".hidden.json"), lemmaOnlyJson(QStringLiteral("נסתר")));
+    add(QStringLiteral("notes.txt"), lemmaOnlyJson(QStringLiteral("טקסט")));
+    QVERIFY(folder.mkdir(QStringLiteral("sub.json")));
+    add(QStringLiteral("sub.json/inner.json"), lemmaOnlyJson(QStringLiteral("פנימי")));
+    QCOMPARE(mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.json"))).constData(), 0600), 0);
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    writeFile(elsewhere + QStringLiteral("/verb.json"), lemmaOnlyJson(QStringLiteral("מקושר")));
+    QCOMPARE(mkfifo(QFile::encodeName(elsewhere + QStringLiteral("/pipe")).constData(), 0600), 0);
+    link(elsewhere + QStringLiteral("/verb.json"), folder.filePath(QStringLiteral("link-to-file.json")));
+    link(elsewhere + QStringLiteral("/pipe"), folder.filePath(QStringLiteral("link-to-fifo.json")));
+    link(QStringLiteral("/dev/zero"), folder.filePath(QStringLiteral("link-to-zero.json")));
+    link(elsewhere, folder.filePath(QStringLiteral("link-to-folder.json")));
+    link(elsewhere + QStringLiteral("/nothing"), folder.filePath(QStringLiteral("link-broken.json")));
+    link(folder.filePath(QStringLiteral("link-loop-b.json")),
+         folder.filePath(QStringLiteral("link-loop-a.json")));
+    link(folder.filePath(QStringLiteral("link-loop-a.json")),
+         folder.filePath(QStringLiteral("link-loop-b.json")));
+}
+
+void tst_ParallelLoader::cleanup()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(defaultThreads);
+}
+
+void tst_ParallelLoader::syntheticFolder_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("threads");
+    const int processors = QThread::idealThreadCount();
+    for (const int count : {0, 1, 16, 17, 97, 2000}) {
+        for (const int threads : {1, 2, 4, processors}) {
+            const QByteArray tag = QByteArray::number(count) + " files, " + QByteArray::number(threads)
+                                   + (threads == processors ? " threads (all processors)" : " threads");
+            QTest::newRow(tag.constData()) << count << threads;
+        }
+    }
+}
+
+void tst_ParallelLoader::syntheticFolder()
+{
+    QFETCH(int, count);
+    QFETCH(int, threads);
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    const QString folder = syntheticFolderOf(count);
+
+    const Outcome expected = outcomeOf(serialReference, folder);
+    QCOMPARE(expected.lines.size(), count);
+    compareOutcomes(outcomeOf(loadAllVerbs, folder), expected);
+}
+
+void tst_ParallelLoader::hostileFolder_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::newRow("1 thread") << 1;
+    QTest::newRow("2 threads") << 2;
+    QTest::newRow("4 threads") << 4;
+    QTest::newRow("all processors") << QThread::idealThreadCount();
+}
+
+void tst_ParallelLoader::hostileFolder()
+{
+    QFETCH(int, threads);
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+
+    const Outcome expected = outcomeOf(serialReference, hostile);
+    // The folder must hold what it is meant to: warnings, duplicates, quoting.
+    QVERIFY(expected.lines.filter(QStringLiteral("JSON parse error in")).size() > 10);
+    QVERIFY(expected.lines.filter(QStringLiteral("Invalid JSON root object:")).size() > 1);
+    QVERIFY(expected.lines.filter(QStringLiteral("Loaded verb: \"אבד\"")).size() >= 4);
+    QVERIFY(expected.lines.contains(QStringLiteral(
+        "0 [] Loaded verb: \"ציטוט\" from \"quote\\\"and\\\\backslash.json\" (calling thread)")));
+    QVERIFY(expected.verbs.contains(QStringLiteral("lemma=אבד root=ז\n")));
+    QVERIFY(!expected.verbs.contains(QStringLiteral("פנימי")));
+    compareOutcomes(outcomeOf(loadAllVerbs, hostile), expected);
+}
+
+// Threads finish in any order; the outcome may not depend on it.
+void tst_ParallelLoader::sameOutcomeEveryTime()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount() + 3);
+    const Outcome expected = outcomeOf(serialReference, hostile);
+    for (int round = 0; round < 5; ++round)
+        compareOutcomes(outcomeOf(loadAllVerbs, hostile), expected);
+}
+
+// A caller on a pool thread, with every other pool thread busy loading too,
+// must neither wait forever on files no thread is free to read nor get a
+// different library.
+void tst_ParallelLoader::loadsFromPoolThreads()
+{
+    QThreadPool *const pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(2);
+    const QString folder = syntheticFolderOf(2000);
+    QString expected;
+    {
+        ThreadedLog quiet;
+        expected = describe(serialReference(folder));
+    }
+
+    ThreadedLog quiet;
+    std::packaged_task<bool()> task([pool, folder, expected] {
+        QList<QFuture<VerbMap>> loads;
+        for (int i = 0; i < 4; ++i)
+            loads.append(QtConcurrent::run(pool, loadAllVerbs, folder));
+        bool same = true;
+        for (QFuture<VerbMap> &load : loads)
+            same = same && describe(load.result()) == expected;
+        return same;
+    });
+    std::future<bool> result = task.get_future();
+    std::thread(std::move(task)).detach();
+    if (result.wait_for(std::chrono::seconds(120)) != std::future_status::ready) {
+        std::fprintf(stderr, "FAIL: loads on pool threads did not end within 120 s\n");
+        std::abort();
+    }
+    QVERIFY(result.get());
+}
+
+QTEST_GUILESS_MAIN(tst_ParallelLoader)
+#include "tst_parallelloader.moc"
