@@ -29,17 +29,8 @@ if [[ $folder != /* ]]; then
     cp "$samples"/*.json "$work/$folder/"
 fi
 
-for number in $(seq 90 140); do
-    [ -e "/tmp/.X$number-lock" ] || break
-done
-export DISPLAY=:$number
-# -noreset keeps the keyboard layout when a client disconnects.
-Xvfb "$DISPLAY" -noreset -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb
 # A layout with Hebrew, so that xdotool can type Hebrew letters.
 setxkbmap -layout us,il
 

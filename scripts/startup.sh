@@ -22,16 +22,8 @@ trap cleanup EXIT
 mkdir -p "$work/library" "$work/empty/verbs"
 cp -r lexicon/verbs "$work/library/verbs"
 
-for number in $(seq 90 140); do
-    [ -e "/tmp/.X$number-lock" ] || break
-done
-export DISPLAY=:$number
-Xvfb "$DISPLAY" -noreset -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
+source scripts/xvfb.sh
+start_xvfb
 
 echo "Machine: $(nproc) processors; $(ls "$work/library/verbs" | wc -l) verb files"
 /usr/bin/python3 bench/startuptime.py "$PWD/build/startup/hebrewverbs" "$work/library" "$work/empty" "$runs"
