@@ -17,18 +17,33 @@ from Xlib import X, display
 
 def time_to_map(program, workdir, screen, root):
     """Milliseconds from starting the program to the server mapping its first top-level window."""
-    with open(os.path.join(workdir, "log.txt"), "w") as log:
+    log_path = os.path.join(workdir, "log.txt")
+    with open(log_path, "w") as log:
         start = time.perf_counter()
         app = subprocess.Popen([program], cwd=workdir, stdout=log, stderr=log,
                                env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
         try:
             while True:
+                if time.perf_counter() - start > 30:
+                    sys.exit(f"startuptime: no window within 30 s in {workdir}")
+                if not screen.pending_events():
+                    if app.poll() is not None:
+                        sys.exit(f"startuptime: the program ended with {app.returncode} in {workdir}")
+                    time.sleep(0.0005)
+                    continue
                 event = screen.next_event()
                 if event.type == X.MapNotify and event.event == root:
-                    return (time.perf_counter() - start) * 1000
+                    elapsed = (time.perf_counter() - start) * 1000
+                    break
         finally:
             app.terminate()
             app.wait()
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        loaded = sum(1 for line in log if line.startswith("Loaded verb: "))
+    files = len([name for name in os.listdir(os.path.join(workdir, "verbs")) if name.endswith(".json")])
+    if loaded != files:
+        sys.exit(f"startuptime: {loaded} verbs loaded of the {files} files in {workdir}")
+    return elapsed
 
 
 def main():

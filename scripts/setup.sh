@@ -8,7 +8,7 @@ set -euo pipefail
 need=${1:-test}
 
 run=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
-package=(dpkg-dev file) # dpkg-buildflags and dpkg-shlibdeps; CPack's test for binaries
+package=(dpkg-dev file) # dpkg-buildflags, dpkg-shlibdeps and dpkg-gencontrol; file, for the package check
 test=(
     xvfb xdotool x11-xkb-utils imagemagick python3-xlib # the screenshot check
     hspell desktop-file-utils appstream lintian # the verb library's check, the install and package checks

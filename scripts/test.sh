@@ -10,6 +10,8 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$(
 
 # A short fuzzing run, so that the fuzz target keeps building and running.
 bash scripts/fuzz.sh 30
+# And the reader against its previous version, so that the two stay equal.
+bash scripts/fuzz.sh 20 1 readerdifffuzzer
 
 # The same tests again under AddressSanitizer (leak checking included) and
 # UndefinedBehaviorSanitizer; any report fails the test that made it.
@@ -29,5 +31,7 @@ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-f
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
 tsan_tests=(tst_verbreader tst_verbfolder tst_hostilefolder tst_parallelloader)
 cmake --build build/tsan --target "${tsan_tests[@]}"
+# Its runtime cannot map its shadow memory where the kernel randomises
+# addresses with more bits than it expects; setarch -R turns that off.
 TSAN_OPTIONS=halt_on_error=1:ignore_noninstrumented_modules=1 QT_QPA_PLATFORM=offscreen \
-    ctest --test-dir build/tsan --output-on-failure -j "$(nproc)" -R "^($(IFS='|'; echo "${tsan_tests[*]}"))\$"
+    setarch "$(uname -m)" -R ctest --test-dir build/tsan --output-on-failure -j "$(nproc)" -R "^($(IFS='|'; echo "${tsan_tests[*]}"))\$"

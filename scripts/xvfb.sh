@@ -11,6 +11,8 @@ start_xvfb() {
     Xvfb "$DISPLAY" -noreset -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do
+        # An Xvfb that found the display taken has ended: never use another's.
+        kill -0 "$xvfb" 2>/dev/null || break
         xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
         sleep 0.1
     done

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -281,25 +282,29 @@ void tst_LexiconWindow::sharedKeyInEachRoot()
     QFETCH(QString, result);
     QFETCH(QString, title);
 
-    // The build-time folder holds just this verb file while the second window loads.
+    // The build-time folder holds just this verb file while the second window
+    // loads; the link to the whole library is back however this row ends.
+    const QString single = folder.path + u'/' + fileName;
+    const auto restore = qScopeGuard([this, &single] {
+        QFile::remove(single);
+        QDir().rmdir(folder.path);
+        QFile::link(verbsDir, folder.path);
+    });
     QVERIFY(QFile::remove(folder.path));
     QVERIFY(QDir().mkpath(folder.path));
-    QVERIFY(QFile::link(verbsDir + u'/' + fileName, folder.path + u'/' + fileName));
-    MainWindow single;
-    QVERIFY(QFile::remove(folder.path + u'/' + fileName));
-    QVERIFY(QDir().rmdir(folder.path));
-    QVERIFY(QFile::link(verbsDir, folder.path));
+    QVERIFY(QFile::link(verbsDir + u'/' + fileName, single));
+    const MainWindow alone;
 
     QTextEdit *input = nullptr;
     QTextEdit *output = nullptr;
-    for (QTextEdit *edit : single.findChildren<QTextEdit *>())
+    for (QTextEdit *edit : alone.findChildren<QTextEdit *>())
         (edit->isReadOnly() ? output : input) = edit;
     QVERIFY(input && output);
     input->setPlainText(form);
-    QTest::mouseClick(single.findChild<QPushButton *>(), Qt::LeftButton);
+    QTest::mouseClick(alone.findChild<QPushButton *>(), Qt::LeftButton);
 
     QCOMPARE(output->toPlainText(), result);
-    QCOMPARE(cellText(single.findChild<QTableWidget *>(), 0, 0), title);
+    QCOMPARE(cellText(alone.findChild<QTableWidget *>(), 0, 0), title);
 }
 
 QTEST_MAIN(tst_LexiconWindow)

@@ -315,11 +315,12 @@ void tst_ParallelLoader::loadsFromPoolThreads()
         return same;
     });
     std::future<bool> result = task.get_future();
-    std::thread(std::move(task)).detach();
+    std::thread loader(std::move(task));
     if (result.wait_for(std::chrono::seconds(120)) != std::future_status::ready) {
         std::fprintf(stderr, "FAIL: loads on pool threads did not end within 120 s\n");
         std::abort();
     }
+    loader.join();
     QVERIFY(result.get());
 }
 

@@ -112,6 +112,7 @@ void tst_ReportTool::failsWhenTheReportCannotBeWritten()
     const ReportRun run = runReport(QDir::currentPath(), {}, QStringLiteral("/dev/full"));
 
     QCOMPARE(run.exitCode, 1);
+    QVERIFY(!run.log.isEmpty());
     QVERIFY2(run.log.last().startsWith(QStringLiteral("hebrewverbs-report: cannot write the report")),
              qPrintable(run.log.join(u'\n')));
 }
