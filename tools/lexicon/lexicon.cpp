@@ -599,14 +599,18 @@ struct TableRow
     QStringList fields;
 };
 
-// The tab-separated rows of a table, without blank and "#" comment lines.
+// The tab-separated rows of a table, without blank and "#" comment lines; a
+// line may end in CR LF.
 QList<TableRow> tableRows(const QString &text)
 {
     QList<TableRow> rows;
     const QStringList lines = text.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!lines.at(i).trimmed().isEmpty() && !lines.at(i).trimmed().startsWith(u'#'))
-            rows.append({int(i + 1), lines.at(i).split(u'\t')});
+        QString line = lines.at(i);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith(u'#'))
+            rows.append({int(i + 1), line.split(u'\t')});
     }
     return rows;
 }
@@ -924,16 +928,8 @@ void applyGlosses(Lexicon &lexicon, const QString &glossTable, QStringList *erro
     }
 
     QHash<QPair<int, int>, int> lineOfBinyan;
-    const QStringList rows = glossTable.split(u'\n');
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        QString row = rows.at(i);
-        if (row.endsWith(u'\r'))
-            row.chop(1);
-        if (row.trimmed().isEmpty() || row.trimmed().startsWith(u'#'))
-            continue;
-        const int lineNumber = int(i + 1);
+    for (const auto &[lineNumber, fields] : tableRows(glossTable)) {
         const QString where = QStringLiteral("gloss line %1: ").arg(lineNumber);
-        const QStringList fields = row.split(u'\t');
         if (fields.size() < 3 || fields.size() > 4 || fields.at(2).trimmed().isEmpty()) {
             errors->append(where
                            + QStringLiteral("expected <binyan>\\t<past הוא form>\\t<gloss>[\\t<root>]"));
