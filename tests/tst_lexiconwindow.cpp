@@ -26,6 +26,25 @@ QString cellText(const QTableWidget *table, int row, int column)
     return item ? item->text() : QString();
 }
 
+// The widgets a learner uses, found in the window's tree.
+struct Widgets
+{
+    QTextEdit *input = nullptr;
+    QTextEdit *result = nullptr;
+    QTableWidget *table = nullptr;
+    QPushButton *button = nullptr;
+};
+
+Widgets widgetsOf(const MainWindow &window)
+{
+    Widgets widgets;
+    for (QTextEdit *edit : window.findChildren<QTextEdit *>())
+        (edit->isReadOnly() ? widgets.result : widgets.input) = edit;
+    widgets.table = window.findChild<QTableWidget *>();
+    widgets.button = window.findChild<QPushButton *>();
+    return widgets;
+}
+
 } // namespace
 
 class tst_LexiconWindow : public QObject
@@ -67,10 +86,11 @@ void tst_LexiconWindow::initTestCase()
     for (const QString &line : std::as_const(log.lines))
         QVERIFY2(line.startsWith(debugLine(u"Loaded verb: "_s)), qPrintable(line));
 
-    for (QTextEdit *edit : window->findChildren<QTextEdit *>())
-        (edit->isReadOnly() ? resultEdit : inputEdit) = edit;
-    table = window->findChild<QTableWidget *>();
-    button = window->findChild<QPushButton *>();
+    const Widgets widgets = widgetsOf(*window);
+    inputEdit = widgets.input;
+    resultEdit = widgets.result;
+    table = widgets.table;
+    button = widgets.button;
     QVERIFY(inputEdit && resultEdit && table && button);
     window->show();
 }
@@ -295,16 +315,13 @@ void tst_LexiconWindow::sharedKeyInEachRoot()
     QVERIFY(QFile::link(verbsDir + u'/' + fileName, single));
     const MainWindow alone;
 
-    QTextEdit *input = nullptr;
-    QTextEdit *output = nullptr;
-    for (QTextEdit *edit : alone.findChildren<QTextEdit *>())
-        (edit->isReadOnly() ? output : input) = edit;
-    QVERIFY(input && output);
-    input->setPlainText(form);
-    QTest::mouseClick(alone.findChild<QPushButton *>(), Qt::LeftButton);
+    const Widgets widgets = widgetsOf(alone);
+    QVERIFY(widgets.input && widgets.result && widgets.table && widgets.button);
+    widgets.input->setPlainText(form);
+    QTest::mouseClick(widgets.button, Qt::LeftButton);
 
-    QCOMPARE(output->toPlainText(), result);
-    QCOMPARE(cellText(alone.findChild<QTableWidget *>(), 0, 0), title);
+    QCOMPARE(widgets.result->toPlainText(), result);
+    QCOMPARE(cellText(widgets.table, 0, 0), title);
 }
 
 QTEST_MAIN(tst_LexiconWindow)
