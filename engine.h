@@ -7,6 +7,12 @@
 // result. The window (mainwindow.h) loads verbFolderPath once at start-up and
 // only reads the map afterwards; HebrewLevel1 renders the same folder as text.
 //
+// The window credits a typed form to the first binyan that holds it exactly:
+// verbs by lemma, within a verb its binyanim by name, except that the pu'al
+// ("פועל") and hof'al ("הופעל") come after the verb's other binyanim. Many of
+// their forms are spelled like the commonest forms of another binyan (the
+// pu'al past עומד like the qal present), and a reader means those.
+//
 // Threads: loadAllVerbs reads and parses the files on Qt's global thread pool
 // and builds the map on the calling thread, file by file in visiting order,
 // so the map and the message log come out as from one file after the other,

@@ -56,6 +56,30 @@ bool holdsForm(const FormMap &forms, QStringView form)
     return std::any_of(forms.cbegin(), forms.cend(), [form](const QString &value) { return value == form; });
 }
 
+// The pu'al and hof'al spell many forms as another binyan of the same verb
+// does (the pu'al past עובד as the qal present, the hof'al הוספת as the
+// hif'il past), and those are the words a reader means.
+bool isPassive(const QString &binyanName)
+{
+    return binyanName == u"פועל" || binyanName == u"הופעל";
+}
+
+// The verb's binyan that holds the form, first by name among the actives and
+// then among the passives; nullptr if none does.
+const Binyan *binyanHolding(const Verb &verb, QStringView form)
+{
+    for (const bool passives : {false, true}) {
+        for (auto it = verb.binyanim.cbegin(); it != verb.binyanim.cend(); ++it) {
+            const Hatya &hatya = it.value().hatya;
+            if (isPassive(it.key()) == passives
+                && (holdsForm(hatya.past, form) || holdsForm(hatya.present, form)
+                    || holdsForm(hatya.future, form)))
+                return &it.value();
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -113,15 +137,10 @@ void MainWindow::onGenerateClicked()
 {
     const QString query = inputEdit->toPlainText().trimmed();
     for (const Verb &verb : std::as_const(allVerbs)) {
-        for (auto it = verb.binyanim.constBegin(); it != verb.binyanim.constEnd(); ++it) {
-            const Hatya &hatya = it.value().hatya;
-            const bool found = holdsForm(hatya.past, query) || holdsForm(hatya.present, query)
-                               || holdsForm(hatya.future, query);
-            if (found) {
-                resultEdit->setPlainText(QStringLiteral("Translation: ") + it.value().translation);
-                showVerb(verb);
-                return;
-            }
+        if (const Binyan *binyan = binyanHolding(verb, query)) {
+            resultEdit->setPlainText(QStringLiteral("Translation: ") + binyan->translation);
+            showVerb(verb);
+            return;
         }
     }
     resultEdit->setPlainText(QStringLiteral("פועל לא נמצא."));

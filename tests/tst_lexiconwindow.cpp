@@ -56,6 +56,8 @@ private slots:
     void cleanupTestCase();
     void lookUp_data();
     void lookUp();
+    void commonForm_data();
+    void commonForm();
     void notFound_data();
     void notFound();
     void sharedKeyInEachRoot_data();
@@ -199,9 +201,14 @@ void tst_LexiconWindow::lookUp_data()
         << QStringList{u"התפעל הוא עבר השתנה"_s, u"פיעל הוא עבר שינה"_s};
     // הושב is the hof'al of ישב and of שוב; ישב comes first by lemma.
     QTest::newRow("key of two roots, first by lemma")
-        << u"הושבתי"_s << u"YWB.json"_s << u"הופעל"_s << u"Translation: To be seated"_s
+        << u"הושבו"_s << u"YWB.json"_s << u"הופעל"_s << u"Translation: To be seated"_s
         << QStringList{u"הופעל"_s, u"הפעיל"_s, u"התפעל"_s, u"פועל"_s, u"פיעל"_s, u"פעל"_s}
-        << QStringList{u"הופעל אני עבר הושבתי"_s, u"פעל הוא עבר ישב"_s};
+        << QStringList{u"הופעל הם עבר הושבו"_s, u"פעל הוא עבר ישב"_s};
+    // הושבתי is also the hof'al's: a passive comes after the verb's other binyanim.
+    QTest::newRow("hif'il past that the hof'al shares")
+        << u"הושבתי"_s << u"YWB.json"_s << u"הפעיל"_s << u"Translation: To seat"_s
+        << QStringList{u"הופעל"_s, u"הפעיל"_s, u"התפעל"_s, u"פועל"_s, u"פיעל"_s, u"פעל"_s}
+        << QStringList{u"הפעיל אני עבר הושבתי"_s, u"הופעל אני עבר הושבתי"_s};
     // The lexicon also gives הסיר under נסר (to saw), which comes first by
     // lemma; the library keeps it under סור alone.
     QTest::newRow("hif'il that the lexicon gives under two roots")
@@ -224,9 +231,16 @@ void tst_LexiconWindow::lookUp()
     QFETCH(QStringList, titles);
     QFETCH(QStringList, cells);
 
+    // The binyanim visited before the credited one hold no such form: within
+    // a verb the actives come first by name, then the pu'al and hof'al.
     const Verb verb = loadVerbFromJson(verbsDir + u'/' + fileName);
     QVERIFY(verb.binyanim.contains(credited));
-    for (auto it = verb.binyanim.constBegin(); it != verb.binyanim.constEnd() && it.key() != credited; ++it) {
+    const auto visitingRank = [](const QString &name) {
+        return std::pair(name == u"פועל"_s || name == u"הופעל"_s, name);
+    };
+    for (auto it = verb.binyanim.constBegin(); it != verb.binyanim.constEnd(); ++it) {
+        if (!(visitingRank(it.key()) < visitingRank(credited)))
+            continue;
         const Hatya &hatya = it.value().hatya;
         for (const FormMap *forms : {&hatya.present, &hatya.past, &hatya.future})
             QVERIFY2(!forms->values().contains(form), "an earlier binyan holds the form");
@@ -252,6 +266,32 @@ void tst_LexiconWindow::lookUp()
         QCOMPARE(cellText(table, row, 0), parts.at(1));
         QCOMPARE(cellText(table, row, int(columns.indexOf(parts.at(2)))), parts.at(3));
     }
+}
+
+void tst_LexiconWindow::commonForm_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("result");
+
+    // Each is also a pu'al or hof'al form of the same verb, which comes after
+    // the verb's other binyanim.
+    QTest::newRow("qal present, also the pu'al past") << u"עומד"_s << u"Translation: To stand"_s;
+    QTest::newRow("qal present of ידע") << u"יודע"_s << u"Translation: To know"_s;
+    QTest::newRow("qal present of כתב") << u"כותב"_s << u"Translation: To write"_s;
+    QTest::newRow("qal present of ישב, also two passives") << u"יושב"_s << u"Translation: To sit"_s;
+    QTest::newRow("qal present of רצה") << u"רוצה"_s << u"Translation: To want"_s;
+    QTest::newRow("qal present of עבד") << u"עובד"_s << u"Translation: To work"_s;
+    QTest::newRow("hif'il past, also the hof'al past") << u"הוספת"_s << u"Translation: To add"_s;
+}
+
+void tst_LexiconWindow::commonForm()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, result);
+
+    generate(form);
+
+    QCOMPARE(resultEdit->toPlainText(), result);
 }
 
 void tst_LexiconWindow::notFound_data()
@@ -285,9 +325,9 @@ void tst_LexiconWindow::sharedKeyInEachRoot_data()
 
     // In the whole library a form of a key that two roots share finds the
     // verb first by lemma; each root's own gloss shows when its verb is alone.
-    QTest::newRow("הושב of ישב") << u"הושבתי"_s << u"YWB.json"_s << u"Translation: To be seated"_s
+    QTest::newRow("הושב of ישב") << u"הושבו"_s << u"YWB.json"_s << u"Translation: To be seated"_s
                                  << u"=== הופעל ==="_s;
-    QTest::newRow("הושב of שוב") << u"הושבתי"_s << u"WVB.json"_s
+    QTest::newRow("הושב of שוב") << u"הושבו"_s << u"WVB.json"_s
                                  << u"Translation: To be returned, be given back"_s << u"=== הופעל ==="_s;
     QTest::newRow("הוצל of נצל") << u"הוצלו"_s << u"NCL.json"_s << u"Translation: To be rescued, be saved"_s
                                  << u"=== הופעל ==="_s;

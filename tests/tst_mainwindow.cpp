@@ -256,6 +256,22 @@ void tst_MainWindow::lookUp_data()
         R"({"פעל": "ת", "בניינים": {"פעל": {"תרגום": "<b>To lose</b> &amp; <i>more</i>", "הטיה": {"עבר": {"הוא": "תתת"}}}}})";
     const QByteArray emptyForm =
         R"({"פעל": "ת", "בניינים": {"נפעל": {"תרגום": "Empty", "הטיה": {"הווה": {"יחיד": null}}}}})";
+    // A pu'al or hof'al form that another binyan of the verb shares goes to
+    // that binyan; the table keeps the name order.
+    const QByteArray pualLikeQalPresent =
+        R"({"פעל": "עמד", "בניינים": {"פעל": {"תרגום": "To stand", "הטיה": {"הווה": {"יחיד": "עומד"}}},)"
+        R"( "פועל": {"תרגום": "To be paginated", "הטיה": {"עבר": {"הוא": "עומד"}}}}})";
+    const QByteArray hofalLikeHifil =
+        R"({"פעל": "הוסיף", "בניינים": {"הופעל": {"תרגום": "To be added", "הטיה": {"עבר": {"אתה": "הוספת"}}},)"
+        R"( "הפעיל": {"תרגום": "To add", "הטיה": {"עבר": {"אתה": "הוספת"}}}}})";
+    const QByteArray onlyPassive =
+        R"({"פעל": "עובד", "בניינים": {"פועל": {"תרגום": "To be processed", "הטיה": {"עבר": {"הוא": "עובד"}}}}})";
+    const QByteArray twoPassives =
+        R"({"פעל": "ת", "בניינים": {"פועל": {"תרגום": "Pu'al", "הטיה": {"עתיד": {"הוא": "יתת"}}},)"
+        R"( "הופעל": {"תרגום": "Hof'al", "הטיה": {"עתיד": {"הוא": "יתת"}}}}})";
+    // Sorts before אבד, so its passive comes before the samples' actives.
+    const QByteArray earlierVerbsPassive =
+        R"({"פעל": "א", "בניינים": {"פועל": {"תרגום": "Earlier passive", "הטיה": {"עבר": {"הוא": "איבדתי"}}}}})";
 
     QTest::newRow("past of the first binyan of אבחן") << none << "אבחנתי"
                                                       << "Translation: To diagnose"
@@ -294,6 +310,21 @@ void tst_MainWindow::lookUp_data()
     QTest::newRow("empty query matches an empty form") << emptyForm << "  "
                                                        << "Translation: Empty"
                                                        << "=== נפעל ===";
+    QTest::newRow("pu'al past after the qal present") << pualLikeQalPresent << "עומד"
+                                                      << "Translation: To stand"
+                                                      << "=== פועל ===";
+    QTest::newRow("hof'al past after the hif'il past") << hofalLikeHifil << "הוספת"
+                                                       << "Translation: To add"
+                                                       << "=== הופעל ===";
+    QTest::newRow("verb with only a passive") << onlyPassive << "עובד"
+                                              << "Translation: To be processed"
+                                              << "=== פועל ===";
+    QTest::newRow("two passives, first by name") << twoPassives << "יתת"
+                                                 << "Translation: Hof'al"
+                                                 << "=== הופעל ===";
+    QTest::newRow("passive of an earlier verb before a later verb") << earlierVerbsPassive << "איבדתי"
+                                                                    << "Translation: Earlier passive"
+                                                                    << "=== פועל ===";
 }
 
 void tst_MainWindow::lookUp()
