@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "testsupport.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -58,6 +59,8 @@ private slots:
     void lookUp();
     void commonForm_data();
     void commonForm();
+    void judgedForm_data();
+    void judgedForm();
     void notFound_data();
     void notFound();
     void sharedKeyInEachRoot_data();
@@ -291,6 +294,46 @@ void tst_LexiconWindow::commonForm()
 
     generate(form);
 
+    QCOMPARE(resultEdit->toPlainText(), result);
+}
+
+void tst_LexiconWindow::judgedForm_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("miss"); // why the window shows another reading, or empty
+
+    // Each row that both readers judged alike: "<rank>\t<form>\t<reader 1>\t
+    // <reader 2>\t<the window's text for that reading>\t<"as judged" or why not>".
+    QFile table(QStringLiteral(TEST_DATA_DIR "/judged-forms.tsv"));
+    QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    int rows = 0;
+    while (!table.atEnd()) {
+        const QString line = QString::fromUtf8(table.readLine()).chopped(1);
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        QCOMPARE(fields.size(), 6);
+        ++rows;
+        if (fields.at(2) != fields.at(3) || fields.at(2) == u"unclear"_s)
+            continue;
+        const QString miss = fields.at(5) == u"as judged"_s ? QString() : fields.at(5);
+        QTest::addRow("%s %s", qPrintable(fields.at(0)), qPrintable(fields.at(1)))
+            << fields.at(1) << fields.at(4) << miss;
+    }
+    QCOMPARE(rows, 150);
+}
+
+void tst_LexiconWindow::judgedForm()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, result);
+    QFETCH(QString, miss);
+
+    generate(form);
+
+    if (!miss.isEmpty())
+        QEXPECT_FAIL("", qPrintable(miss), Continue);
     QCOMPARE(resultEdit->toPlainText(), result);
 }
 
