@@ -6,11 +6,16 @@
 
 #include "engine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 // Collects every line written to the message log while it lives, as
 // "warning: <text>" or "debug: <text>".
@@ -156,6 +161,70 @@ private:
     QTemporaryDir workDir;
     QString previousDir;
 };
+
+// Root lists and opens everything, whatever its permissions, so a test of an
+// unreadable file begins with RUN_AS_NOBODY(): under root it runs the current
+// test function and data row again as the user nobody, from a copy of the test
+// program (and of the programs named, e.g. RUN_AS_NOBODY(REPORT_TOOL)) in a
+// folder nobody can reach, passes only if that run passes, and returns. Any
+// other user goes on with the test as itself.
+#define RUN_AS_NOBODY(...)                                                                                   \
+    if (geteuid() == 0) {                                                                                    \
+        rerunAsNobody({__VA_ARGS__});                                                                        \
+        return;                                                                                              \
+    }
+
+inline void rerunAsNobody(const QStringList &helpers)
+{
+    QTemporaryDir copies;
+    QVERIFY(copies.isValid());
+    const QFileInfo self(QCoreApplication::applicationFilePath());
+    const QStringList originals = QStringList(helpers) << self.filePath();
+    for (const QString &original : originals) {
+        const QString copy = copies.filePath(QFileInfo(original).fileName());
+        QVERIFY2(QFile::copy(original, copy), qPrintable(original));
+        QVERIFY(QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ExeOther | QFile::ReadOther));
+    }
+    // QTemporaryDir makes its folder private to its owner; nobody must enter
+    // it, and write its own temporary files below it.
+    const QString temporary = copies.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkdir(temporary));
+    const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                        | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                        | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(copies.path(), everyone));
+    QVERIFY(QFile::setPermissions(temporary, everyone | QFile::WriteGroup | QFile::WriteOther));
+
+    const QString function = QString::fromLatin1(QTest::currentTestFunction());
+    const QString row = QString::fromUtf8(QTest::currentDataTag());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(temporary);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("setpriv"),
+                  {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                   QStringLiteral("--clear-groups"), copies.filePath(self.fileName()),
+                   row.isEmpty() ? function : function + u':' + row});
+    QVERIFY2(process.waitForFinished(300000), "the run as nobody did not end");
+    const QString output = QString::fromUtf8(process.readAll());
+    // A skipped or unknown test ends with status 0 as well: the row must have passed.
+    const QString passed = QStringLiteral("::%1(%2)").arg(function, row);
+    bool rowPassed = false;
+    for (const QString &line : output.split(u'\n'))
+        rowPassed = rowPassed || (line.startsWith(QStringLiteral("PASS   : ")) && line.endsWith(passed));
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && rowPassed
+                 && output.contains(QStringLiteral(" 0 failed, 0 skipped")),
+             qPrintable(QStringLiteral("as nobody:\n") + output));
+}
+
+// The program at path, or its copy beside the test program's under RUN_AS_NOBODY.
+inline QString besideTestProgram(const QString &path)
+{
+    const QString copy = QCoreApplication::applicationDirPath() + u'/' + QFileInfo(path).fileName();
+    return QFileInfo(copy).isExecutable() ? copy : path;
+}
 
 #define REQUIRE_RELATIVE_VERB_FOLDER(folder)                                                                 \
     if (!(folder).isUsable())                                                                                \
