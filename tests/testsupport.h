@@ -10,12 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <vector>
 
 // Collects every line written to the message log while it lives, as
 // "warning: <text>" or "debug: <text>".
@@ -197,24 +200,40 @@ inline void rerunAsNobody(const QStringList &helpers)
 
     const QString function = QString::fromLatin1(QTest::currentTestFunction());
     const QString row = QString::fromUtf8(QTest::currentDataTag());
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TMPDIR"), temporary);
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(temporary);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("setpriv"),
-                  {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                   QStringLiteral("--clear-groups"), copies.filePath(self.fileName()),
-                   row.isEmpty() ? function : function + u':' + row});
-    QVERIFY2(process.waitForFinished(300000), "the run as nobody did not end");
-    const QString output = QString::fromUtf8(process.readAll());
+    const QByteArrayList arguments = {"env",
+                                      "TMPDIR=" + QFile::encodeName(temporary),
+                                      "setpriv",
+                                      "--reuid=nobody",
+                                      "--regid=nogroup",
+                                      "--clear-groups",
+                                      QFile::encodeName(copies.filePath(self.fileName())),
+                                      (row.isEmpty() ? function : function + u':' + row).toUtf8()};
+    std::vector<char *> argv;
+    for (const QByteArray &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.constData()));
+    argv.push_back(nullptr);
+    const QByteArray directory = QFile::encodeName(temporary);
+    const QString outputPath = copies.filePath(QStringLiteral("output.txt"));
+    const QByteArray outputName = QFile::encodeName(outputPath);
+    // A plain fork and exec: the way QProcess starts its child makes
+    // ThreadSanitizer refuse every thread the test starts afterwards.
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const int output = open(outputName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (output >= 0 && chdir(directory.constData()) == 0 && dup2(output, 1) >= 0 && dup2(output, 2) >= 0)
+            execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    const QString output = QString::fromUtf8(readFile(outputPath));
     // A skipped or unknown test ends with status 0 as well: the row must have passed.
     const QString passed = QStringLiteral("::%1(%2)").arg(function, row);
     bool rowPassed = false;
     for (const QString &line : output.split(u'\n'))
         rowPassed = rowPassed || (line.startsWith(QStringLiteral("PASS   : ")) && line.endsWith(passed));
-    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && rowPassed
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0 && rowPassed
                  && output.contains(QStringLiteral(" 0 failed, 0 skipped")),
              qPrintable(QStringLiteral("as nobody:\n") + output));
 }
