@@ -218,6 +218,12 @@ void tst_VerbFolder::unreadableEntries_data()
     const QStringList cannotRead{warningLine("Cannot read folder: \"{folder}\"")};
     QTest::newRow("folder that cannot be listed")
         << three << QString() << int(QFile::WriteOwner | QFile::ExeOwner) << cannotRead << QList<QString>();
+    QTest::newRow("folder that lists but cannot be entered")
+        << three << QString() << int(QFile::ReadOwner)
+        << QStringList{warningLine("Cannot open file: \"{folder}/1.json\""),
+                       warningLine("Cannot open file: \"{folder}/2.json\""),
+                       warningLine("Cannot open file: \"{folder}/3.json\"")}
+        << QList<QString>();
     QTest::newRow("folder without any permission")
         << three << QString() << 0 << cannotRead << QList<QString>();
     QTest::newRow("empty folder that cannot be listed")
