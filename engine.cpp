@@ -334,6 +334,11 @@ VerbMap loadAllVerbs(const QString &folderPath)
         QMessageLogger().warning() << "Folder does not exist:" << folderPath;
         return verbs;
     }
+    // A folder that cannot be listed lists as empty; say so, or it passes for one.
+    if (!folder.isReadable()) {
+        QMessageLogger().warning() << "Cannot read folder:" << folderPath;
+        return verbs;
+    }
     // QDir::NoSort keeps the folder's own default: by name, ignoring case.
     const QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::NoSort);
     QList<QString> paths;

@@ -87,6 +87,38 @@ for program in hebrewverbs hebrewverbs-report; do
 done
 diff -r "$source_dir/lexicon/verbs" "$root/usr/share/hebrewverbs/verbs" >/dev/null || fail "verb files altered"
 
+# Both programs read the library of the prefix /usr, that path and no other:
+# started where it is missing, each names the folder it missed. Where the
+# package is installed on this machine, its folder is hidden from them by an
+# empty file system over /usr/share/hebrewverbs, in a mount namespace of
+# their own.
+missing='Folder does not exist: "/usr/share/hebrewverbs/verbs"'
+# Called in a subshell only: it becomes the program, so that $! is its pid.
+without_library() {
+    if [ -e /usr/share/hebrewverbs ]; then
+        exec unshare --mount sh -c 'mount -t tmpfs none /usr/share/hebrewverbs && exec "$@"' sh "$@"
+    fi
+    exec "$@"
+}
+report_log=$(without_library env QT_LOGGING_RULES='default.debug=true' "$root/usr/bin/hebrewverbs-report" \
+    2>&1 >"$work/report.txt") || fail "the packaged hebrewverbs-report failed: $report_log"
+[ "$report_log" = "$missing" ] || fail "the packaged hebrewverbs-report logged: $report_log"
+[ ! -s "$work/report.txt" ] || fail "the packaged hebrewverbs-report printed verbs it should not find"
+window_log=$work/window.log
+without_library env QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='default.debug=true' "$root/usr/bin/hebrewverbs" \
+    2>"$window_log" &
+window=$!
+for _ in $(seq 100); do
+    grep -q '^Folder does not exist: ' "$window_log" && break
+    kill -0 "$window" 2>/dev/null || break
+    sleep 0.1
+done
+kill "$window" 2>/dev/null || true
+wait "$window" 2>/dev/null || true
+grep -qxF "$missing" "$window_log" || fail "the packaged hebrewverbs logged: $(cat "$window_log")"
+[ "$(grep -c -e '^Folder does not exist: ' -e '^Loaded verb: ' "$window_log")" -eq 1 ] ||
+    fail "the packaged hebrewverbs logged: $(cat "$window_log")"
+
 desktop=$root/usr/share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
 for line in Exec=hebrewverbs "Icon=$id" StartupWMClass=hebrewverbs; do

@@ -6,7 +6,6 @@
 #include "testsupport.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
@@ -314,26 +313,16 @@ void tst_HostileFolder::tenThousandFiles()
     QTemporaryDir dir;
     QVERIFY(writeSyntheticVerbFolder(dir.path(), count));
 
+    // How long it takes is the benchmark's to measure (scripts/bench.sh),
+    // against the bare reading of the same files in a quiet spell; beside
+    // the other tests running at once, no bound is both safe and tight.
     VerbMap verbs;
     QStringList lines;
-    QElapsedTimer timer;
-    qint64 loading = 0;
     {
         MessageLog log;
-        timer.start();
         verbs = loadAllVerbs(dir.path());
-        loading = timer.elapsed();
         lines = log.lines;
     }
-    // The linear part of the work alone: every file read and converted once.
-    timer.restart();
-    for (int index = 0; index < count; ++index) {
-        QFile file(dir.filePath(syntheticFileName(index)));
-        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        QVERIFY(!verbFromFileBytes(file.readAll(), file.fileName()).lemma.isEmpty());
-    }
-    const qint64 reading = timer.elapsed();
-    qInfo("%d files loaded in %lld ms; reading them alone took %lld ms", count, loading, reading);
 
     QCOMPARE(verbs.size(), count);
     QCOMPARE(lines.size(), count);
@@ -347,10 +336,6 @@ void tst_HostileFolder::tenThousandFiles()
         const Verb alone = verbFromFileBytes(syntheticVerbJson(index), QString());
         QCOMPARE(describe(mapOf({verbs.value(syntheticLemma(index))})), describe(mapOf({alone})));
     }
-    // Listing, logging and the map add little to the reading; anything that
-    // grows with the square of the folder would dwarf it at this size.
-    QVERIFY2(loading < 4 * reading + 2000,
-             qPrintable(QStringLiteral("loading %1 ms, reading %2 ms").arg(loading).arg(reading)));
 }
 
 void tst_HostileFolder::specialEntry_data()

@@ -101,9 +101,8 @@ private slots:
 
     void lookUp_data();
     void lookUp();
-    void conjugationTableOfAbhn();
-    void conjugationTableOfAbd();
-    void missingDataLeavesEmptyCells();
+    void conjugationTable_data();
+    void conjugationTable();
     void verbWithoutBinyanim();
     void missAfterHitKeepsTable();
     void nextVerbReplacesTable();
@@ -349,30 +348,95 @@ void tst_MainWindow::lookUp()
     QCOMPARE(log.lines, QStringList());
 }
 
-void tst_MainWindow::conjugationTableOfAbhn()
+void tst_MainWindow::conjugationTable_data()
 {
+    QTest::addColumn<QByteArray>("extraVerbFile"); // added beside the samples when not empty
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("expectedResult");
+    QTest::addColumn<QList<QStringList>>("expectedCells"); // "<none>" where a cell has no item
+
+    const QString none = QStringLiteral("<none>");
+    QTest::newRow("אבחן, two binyanim")
+        << QByteArray() << "אבחנתי"
+        << "Translation: To diagnose"
+        << QList<QStringList>{
+               {"=== פועל ===", none, none, none},      {"אני", "אובחנתי", "", "אאובחן"},
+               {"אתה", "אובחנת", "", "תאובחן"},         {"את", "אובחנת", "", "תאובחני"},
+               {"הוא", "אובחן", "מאובחן", "יאובחן"},    {"היא", "אובחנה", "מאובחנת", "תאובחן"},
+               {"אנחנו", "אובחנו", "", "נאובחן"},       {"אתם", "אובחנתם", "", "תאובחנו"},
+               {"אתן", "אובחנתן", "", "תאובחנו"},       {"הם", "אובחנו", "מאובחנים", "יאובחנו"},
+               {"הן", "אובחנו", "מאובחנות", "יאובחנו"}, {none, none, none, none},
+               {"=== פיעל ===", none, none, none},      {"אני", "אבחנתי", "", "אאבחן"},
+               {"אתה", "אבחנת", "", "תאבחן"},           {"את", "אבחנת", "", "תאבחני"},
+               {"הוא", "אבחן", "מאבחן", "יאבחן"},       {"היא", "אבחנה", "מאבחנת", "תאבחן"},
+               {"אנחנו", "אבחנו", "", "נאבחן"},         {"אתם", "אבחנתם", "", "תאבחנו"},
+               {"אתן", "אבחנתן", "", "תאבחנו"},         {"הם", "אבחנו", "מאבחנים", "יאבחנו"},
+               {"הן", "אבחנו", "מאבחנות", "יאבחנו"},    {none, none, none, none},
+           };
+    QTest::newRow("אבד, three binyanim")
+        << QByteArray() << "איבדתי"
+        << "Translation: To lose"
+        << QList<QStringList>{
+               {"=== התפעל ===", none, none, none},   {"אני", "התאבדתי", "", "אתאבד"},
+               {"אתה", "התאבדת", "", "תתאבד"},        {"את", "התאבדת", "", "תתאבדי"},
+               {"הוא", "התאבד", "מתאבד", "יתאבד"},    {"היא", "התאבדה", "מתאבדת", "תתאבד"},
+               {"אנחנו", "התאבדנו", "", "נתאבד"},     {"אתם", "התאבדתם", "", "תתאבדו"},
+               {"אתן", "התאבדתן", "", "תתאבדו"},      {"הם", "התאבדו", "מתאבדים", "יתאבדו"},
+               {"הן", "התאבדו", "מתאבדות", "יתאבדו"}, {none, none, none, none},
+               {"=== פיעל ===", none, none, none},    {"אני", "איבדתי", "", "אאבד"},
+               {"אתה", "איבדת", "", "תאבד"},          {"את", "איבדת", "", "תאבדי"},
+               {"הוא", "איבד", "מאבד", "יאבד"},       {"היא", "איבדה", "מאבדת", "תאבד"},
+               {"אנחנו", "איבדנו", "", "נאבד"},       {"אתם", "איבדתם", "", "תאבדו"},
+               {"אתן", "איבדתן", "", "תאבדו"},        {"הם", "איבדו", "מאבדים", "יאבדו"},
+               {"הן", "איבדו", "מאבדות", "יאבדו"},    {none, none, none, none},
+               {"=== פעל ===", none, none, none},     {"אני", "אבדתי", "", "אובד"},
+               {"אתה", "אבדת", "", "תאבד"},           {"את", "אבדת", "", "תאבדי"},
+               {"הוא", "אבד", "אבוד", "יאבד"},        {"היא", "אבדה", "אבודה", "תאבד"},
+               {"אנחנו", "אבדנו", "", "נאבד"},        {"אתם", "אבדתם", "", "תאבדו"},
+               {"אתן", "אבדתן", "", "תאבדו"},         {"הם", "אבדו", "אבודים", "יאבדו"},
+               {"הן", "אבדו", "אבודות", "יאבדו"},     {none, none, none, none},
+           };
+    // Persons the file lacks, keys it misspells ("הן ", "הווה ") and keys
+    // that are no person ("זר") all leave cells empty.
+    QTest::newRow("missing data leaves empty cells")
+        << QByteArray(R"({"פעל": "גגג", "בניינים": {"פעל": {"תרגום": "Gaps", "הטיה": {
+        "עבר": {"אני": "גגגתי", "הוא": "גגג", "זר": "שלא יוצג"},
+        "עתיד": {"הוא": "יגגג", "הן ": "לא"},
+        "הווה ": {"יחיד": "מגגג"}}}}})")
+        << "גגגתי"
+        << "Translation: Gaps"
+        << QList<QStringList>{
+               {"=== פעל ===", none, none, none},
+               {"אני", "גגגתי", "", ""},
+               {"אתה", "", "", ""},
+               {"את", "", "", ""},
+               {"הוא", "גגג", "", "יגגג"},
+               {"היא", "", "", ""},
+               {"אנחנו", "", "", ""},
+               {"אתם", "", "", ""},
+               {"אתן", "", "", ""},
+               {"הם", "", "", ""},
+               {"הן", "", "", ""},
+               {none, none, none, none},
+           };
+}
+
+void tst_MainWindow::conjugationTable()
+{
+    QFETCH(QByteArray, extraVerbFile);
+    QFETCH(QString, query);
+    QFETCH(QString, expectedResult);
+    QFETCH(QList<QStringList>, expectedCells);
+    if (!extraVerbFile.isEmpty())
+        folder->add("extra.json", extraVerbFile);
     MainWindow window;
     const WindowParts parts(window);
     QVERIFY(parts.isComplete());
-    typeAndGenerate(parts, QStringLiteral("אבחנתי"));
+    typeAndGenerate(parts, query);
 
-    const QString none = QStringLiteral("<none>");
-    const QList<QStringList> expected = {
-        {"=== פועל ===", none, none, none},      {"אני", "אובחנתי", "", "אאובחן"},
-        {"אתה", "אובחנת", "", "תאובחן"},         {"את", "אובחנת", "", "תאובחני"},
-        {"הוא", "אובחן", "מאובחן", "יאובחן"},    {"היא", "אובחנה", "מאובחנת", "תאובחן"},
-        {"אנחנו", "אובחנו", "", "נאובחן"},       {"אתם", "אובחנתם", "", "תאובחנו"},
-        {"אתן", "אובחנתן", "", "תאובחנו"},       {"הם", "אובחנו", "מאובחנים", "יאובחנו"},
-        {"הן", "אובחנו", "מאובחנות", "יאובחנו"}, {none, none, none, none},
-        {"=== פיעל ===", none, none, none},      {"אני", "אבחנתי", "", "אאבחן"},
-        {"אתה", "אבחנת", "", "תאבחן"},           {"את", "אבחנת", "", "תאבחני"},
-        {"הוא", "אבחן", "מאבחן", "יאבחן"},       {"היא", "אבחנה", "מאבחנת", "תאבחן"},
-        {"אנחנו", "אבחנו", "", "נאבחן"},         {"אתם", "אבחנתם", "", "תאבחנו"},
-        {"אתן", "אבחנתן", "", "תאבחנו"},         {"הם", "אבחנו", "מאבחנים", "יאבחנו"},
-        {"הן", "אבחנו", "מאבחנות", "יאבחנו"},    {none, none, none, none},
-    };
+    QCOMPARE(parts.resultEdit->toPlainText(), expectedResult);
     const QTableWidget *table = parts.conjugationTable;
-    QCOMPARE(tableCells(table), expected);
+    QCOMPARE(tableCells(table), expectedCells);
     QCOMPARE(headerLabels(table), (QStringList{"גוף", "עבר", "הווה", "עתיד"}));
     // An item with empty text is still an item; a cell of a title or separator row has none.
     QVERIFY(table->item(1, 2) && table->item(1, 2)->text().isEmpty());
@@ -381,52 +445,6 @@ void tst_MainWindow::conjugationTableOfAbhn()
     QCOMPARE(table->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(table->columnSpan(0, 0), 1);
     QVERIFY(table->horizontalHeader()->stretchLastSection());
-}
-
-void tst_MainWindow::conjugationTableOfAbd()
-{
-    MainWindow window;
-    const WindowParts parts(window);
-    QVERIFY(parts.isComplete());
-    typeAndGenerate(parts, QStringLiteral("איבדתי"));
-
-    QCOMPARE(parts.resultEdit->toPlainText(), QStringLiteral("Translation: To lose"));
-    const QList<QStringList> cells = tableCells(parts.conjugationTable);
-    QCOMPARE(cells.size(), 36);
-    QCOMPARE(cells.at(0).at(0), QStringLiteral("=== התפעל ==="));
-    QCOMPARE(cells.at(12).at(0), QStringLiteral("=== פיעל ==="));
-    QCOMPARE(cells.at(24).at(0), QStringLiteral("=== פעל ==="));
-    QCOMPARE(cells.at(13), (QStringList{"אני", "איבדתי", "", "אאבד"}));
-    QCOMPARE(cells.at(34), (QStringList{"הן", "אבדו", "אבודות", "יאבדו"}));
-    QCOMPARE(cells.at(35), (QStringList{"<none>", "<none>", "<none>", "<none>"}));
-}
-
-void tst_MainWindow::missingDataLeavesEmptyCells()
-{
-    folder->add("gaps.json", R"({"פעל": "גגג", "בניינים": {"פעל": {"תרגום": "Gaps", "הטיה": {
-        "עבר": {"אני": "גגגתי", "הוא": "גגג", "זר": "שלא יוצג"},
-        "עתיד": {"הוא": "יגגג", "הן ": "לא"},
-        "הווה ": {"יחיד": "מגגג"}}}}})");
-    MainWindow window;
-    const WindowParts parts(window);
-    QVERIFY(parts.isComplete());
-    typeAndGenerate(parts, QStringLiteral("גגגתי"));
-
-    const QList<QStringList> expected = {
-        {"=== פעל ===", "<none>", "<none>", "<none>"},
-        {"אני", "גגגתי", "", ""},
-        {"אתה", "", "", ""},
-        {"את", "", "", ""},
-        {"הוא", "גגג", "", "יגגג"},
-        {"היא", "", "", ""},
-        {"אנחנו", "", "", ""},
-        {"אתם", "", "", ""},
-        {"אתן", "", "", ""},
-        {"הם", "", "", ""},
-        {"הן", "", "", ""},
-        {"<none>", "<none>", "<none>", "<none>"},
-    };
-    QCOMPARE(tableCells(parts.conjugationTable), expected);
 }
 
 void tst_MainWindow::verbWithoutBinyanim()

@@ -150,16 +150,19 @@ private:
     const int defaultThreads = QThreadPool::globalInstance()->maxThreadCount();
 };
 
+// Written on first use, so that a run of hostileFolder alone, as nobody, is
+// quick. Empty when it cannot be written.
 QString tst_ParallelLoader::syntheticFolderOf(int count)
 {
-    return dir.filePath(QStringLiteral("synthetic%1").arg(count));
+    const QString folder = dir.filePath(QStringLiteral("synthetic%1").arg(count));
+    if (!QFileInfo::exists(folder) && !writeSyntheticVerbFolder(folder, count))
+        return QString();
+    return folder;
 }
 
 void tst_ParallelLoader::initTestCase()
 {
     QVERIFY(dir.isValid());
-    for (const int count : {0, 1, 16, 17, 97, 2000})
-        QVERIFY(writeSyntheticVerbFolder(syntheticFolderOf(count), count));
 
     hostile = dir.filePath(QStringLiteral("hostile"));
     const QDir folder(hostile);
@@ -198,8 +201,8 @@ void tst_ParallelLoader::initTestCase()
     add(QStringLiteral("array.json"), "[]");
     add(QStringLiteral("nolemma.json"), "{}");
     add(QStringLiteral("UPPER.JSON"), lemmaOnlyJson(QStringLiteral("גדול")));
-    // Whether this one opens depends on who runs the test; both loaders must
-    // agree either way.
+    // Only root opens this one: hostileFolder runs as nobody, where it cannot
+    // be opened, sameOutcomeEveryTime as whoever runs the test.
     add(QStringLiteral("unreadable.json"), lemmaOnlyJson(QStringLiteral("נעול")));
     QVERIFY(
         QFile::setPermissions(folder.filePath(QStringLiteral("unreadable.json")), QFileDevice::WriteOwner));
@@ -249,6 +252,7 @@ void tst_ParallelLoader::syntheticFolder()
     QFETCH(int, threads);
     QThreadPool::globalInstance()->setMaxThreadCount(threads);
     const QString folder = syntheticFolderOf(count);
+    QVERIFY(!folder.isEmpty());
 
     const Outcome expected = outcomeOf(serialReference, folder);
     QCOMPARE(expected.lines.size(), count);
@@ -266,6 +270,7 @@ void tst_ParallelLoader::hostileFolder_data()
 
 void tst_ParallelLoader::hostileFolder()
 {
+    RUN_AS_NOBODY();
     QFETCH(int, threads);
     QThreadPool::globalInstance()->setMaxThreadCount(threads);
 
@@ -276,6 +281,9 @@ void tst_ParallelLoader::hostileFolder()
     QVERIFY(expected.lines.filter(QStringLiteral("Loaded verb: \"אבד\"")).size() >= 4);
     QVERIFY(expected.lines.contains(QStringLiteral(
         "0 [] Loaded verb: \"ציטוט\" from \"quote\\\"and\\\\backslash.json\" (calling thread)")));
+    QVERIFY(expected.lines.contains(
+        QStringLiteral("1 [] Cannot open file: \"%1/unreadable.json\" (calling thread)").arg(hostile)));
+    QVERIFY(!expected.verbs.contains(QStringLiteral("נעול")));
     QVERIFY(expected.verbs.contains(QStringLiteral("lemma=אבד root=ז\n")));
     QVERIFY(!expected.verbs.contains(QStringLiteral("פנימי")));
     compareOutcomes(outcomeOf(loadAllVerbs, hostile), expected);
@@ -298,6 +306,7 @@ void tst_ParallelLoader::loadsFromPoolThreads()
     QThreadPool *const pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(2);
     const QString folder = syntheticFolderOf(2000);
+    QVERIFY(!folder.isEmpty());
     QString expected;
     {
         ThreadedLog quiet;

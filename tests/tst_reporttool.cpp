@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -27,7 +28,7 @@ ReportRun runReport(const QString &workingDir, const QStringList &arguments = {}
     process.setWorkingDirectory(workingDir);
     if (!outputFile.isEmpty())
         process.setStandardOutputFile(outputFile);
-    process.start(QStringLiteral(REPORT_TOOL), arguments);
+    process.start(besideTestProgram(QStringLiteral(REPORT_TOOL)), arguments);
     ReportRun run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -48,6 +49,7 @@ private slots:
     void printsTheReport();
     void refusesArguments();
     void failsWhenTheReportCannotBeWritten();
+    void failsWhenTheFolderCannotBeRead();
 };
 
 void tst_ReportTool::printsTheReport_data()
@@ -115,6 +117,26 @@ void tst_ReportTool::failsWhenTheReportCannotBeWritten()
     QVERIFY(!run.log.isEmpty());
     QVERIFY2(run.log.last().startsWith(QStringLiteral("hebrewverbs-report: cannot write the report")),
              qPrintable(run.log.join(u'\n')));
+}
+
+// Unlike a missing or an empty library, one that is there but cannot be read
+// must not pass for a finished report.
+void tst_ReportTool::failsWhenTheFolderCannotBeRead()
+{
+    RUN_AS_NOBODY(QStringLiteral(REPORT_TOOL));
+    VerbFolder folder;
+    REQUIRE_RELATIVE_VERB_FOLDER(folder);
+    folder.addSamples();
+    QVERIFY(QFile::setPermissions(folder.path, QFile::WriteOwner | QFile::ExeOwner));
+    const auto unlock = qScopeGuard([&folder] {
+        QFile::setPermissions(folder.path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+
+    const ReportRun run = runReport(QDir::currentPath());
+
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.output, QByteArray());
+    QCOMPARE(run.log, QStringList{QStringLiteral("Cannot read folder: \"%1\"").arg(verbFolderPath)});
 }
 
 QTEST_GUILESS_MAIN(tst_ReportTool)

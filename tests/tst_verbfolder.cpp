@@ -1,7 +1,56 @@
 #include "engine.h"
 #include "testsupport.h"
 
+#include <QScopeGuard>
 #include <QTest>
+
+#include <utility>
+
+namespace {
+
+// File name (a sub-folder before a "/") and content.
+using Files = QList<std::pair<QString, QByteArray>>;
+
+void writeFiles(const QString &folder, const Files &files)
+{
+    for (const auto &[name, content] : files) {
+        const QString path = QDir(folder).filePath(name);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        writeFile(path, content);
+    }
+}
+
+Files lemmaOnlyFiles(const QList<std::pair<QString, QString>> &nameAndLemma)
+{
+    Files files;
+    for (const auto &[name, lemma] : nameAndLemma)
+        files.append({name, lemmaOnlyJson(lemma)});
+    return files;
+}
+
+QString loadedLine(const QString &lemma, const QString &name)
+{
+    return debugLine(QStringLiteral("Loaded verb: \"%1\" from \"%2\"").arg(lemma, name));
+}
+
+// What the loader keeps of files that hold a lemma and nothing else.
+QString lemmaOnlyLibrary(const QList<QString> &lemmas)
+{
+    VerbMap verbs;
+    for (const QString &lemma : lemmas)
+        verbs.insert(lemma, Verb{lemma, {}, {}});
+    return describe(verbs);
+}
+
+// The log as written for the folder at path; "{folder}" stands for the path.
+QStringList inFolder(QStringList lines, const QString &path)
+{
+    for (QString &line : lines)
+        line.replace(QStringLiteral("{folder}"), path);
+    return lines;
+}
+
+} // namespace
 
 class tst_VerbFolder : public QObject
 {
@@ -12,11 +61,10 @@ private slots:
     void missingFolder();
     void folderWithoutVerbFiles_data();
     void folderWithoutVerbFiles();
-    void visitingOrder();
-    void lastFileWithSameLemmaWins();
-    void brokenFileAmongGoodOnes();
-    void fileWithoutLemmaSkipped();
-    void orderedByLemma();
+    void folderLoad_data();
+    void folderLoad();
+    void unreadableEntries_data();
+    void unreadableEntries();
 
     void reportOfSampleVerbs();
     void reportOfNothing_data();
@@ -51,19 +99,22 @@ void tst_VerbFolder::missingFolder()
 
 void tst_VerbFolder::folderWithoutVerbFiles_data()
 {
-    QTest::addColumn<QString>("fileName"); // empty: the folder stays empty
-    QTest::newRow("empty folder") << QString();
-    QTest::newRow("only a text file") << QStringLiteral("notes.txt");
-    QTest::newRow("only a hidden verb file") << QStringLiteral(".hidden.json");
-    QTest::newRow("json only inside the name") << QStringLiteral("abd.json.bak");
+    QTest::addColumn<Files>("files");
+    QTest::newRow("empty folder") << Files();
+    QTest::newRow("only a text file") << lemmaOnlyFiles({{"notes.txt", "אבד"}});
+    QTest::newRow("only a hidden verb file") << lemmaOnlyFiles({{".hidden.json", "אבד"}});
+    QTest::newRow("json only inside the name") << lemmaOnlyFiles({{"abd.json.bak", "אבד"}});
+    QTest::newRow("files without a lemma") << Files{{"a.json", R"({"שורש": ["א"], "בניינים": {"פעל": {}}})"},
+                                                    {"b.json", R"({"פעל": ""})"},
+                                                    {"c.json", R"({"פעל": 7})"},
+                                                    {"d.json", "{}"}};
 }
 
 void tst_VerbFolder::folderWithoutVerbFiles()
 {
-    QFETCH(QString, fileName);
+    QFETCH(Files, files);
     QTemporaryDir dir;
-    if (!fileName.isEmpty())
-        writeFile(dir.filePath(fileName), lemmaOnlyJson(QStringLiteral("אבד")));
+    writeFiles(dir.path(), files);
 
     MessageLog log;
     const VerbMap verbs = loadAllVerbs(dir.path());
@@ -72,96 +123,136 @@ void tst_VerbFolder::folderWithoutVerbFiles()
     QVERIFY(verbs.isEmpty());
 }
 
-void tst_VerbFolder::visitingOrder()
+void tst_VerbFolder::folderLoad_data()
 {
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<QStringList>("expectedLog"); // "{folder}" for the folder's path
+    QTest::addColumn<QList<QString>>("expectedKeys");
+    QTest::addColumn<QString>("expectedLibrary"); // empty: lemma-only verbs of the keys
+
+    QTest::newRow("visiting order ignores case, skips other names and sub-folders")
+        << lemmaOnlyFiles({{"b.json", "ב"},
+                           {"A.json", "א"},
+                           {"c.JSON", "ג"},
+                           {"notes.txt", "ה"},
+                           {"d.json/e.json", "ו"}})
+        << QStringList{loadedLine("א", "A.json"), loadedLine("ב", "b.json"), loadedLine("ג", "c.JSON")}
+        << QList<QString>{"א", "ב", "ג"} << QString();
+
+    const Binyan fromB{QStringLiteral("from B"), {}};
+    QTest::newRow("last file with the same lemma wins whole")
+        << Files{{"B.json", R"({"פעל": "אבד", "שורש": ["ב"], "בניינים": {"פעל": {"תרגום": "from B"}}})"},
+                 {"a.json", R"({"פעל": "אבד", "שורש": ["א"], "בניינים": {"פיעל": {"תרגום": "from a"}}})"}}
+        << QStringList{loadedLine("אבד", "a.json"), loadedLine("אבד", "B.json")} << QList<QString>{"אבד"}
+        << describe(VerbMap{{"אבד", Verb{"אבד", {"ב"}, {{"פעל", fromB}}}}});
+
+    QTest::newRow("broken files among good ones")
+        << Files{{"1.json", lemmaOnlyJson("א")},
+                 {"2.json", "{\"פעל\": "},
+                 {"3.json", "[]"},
+                 {"4.json", lemmaOnlyJson("ב")}}
+        << QStringList{loadedLine("א", "1.json"),
+                       warningLine("JSON parse error in \"{folder}/2.json\" : \"unterminated object\""),
+                       warningLine("Invalid JSON root object: \"{folder}/3.json\""),
+                       loadedLine("ב", "4.json")}
+        << QList<QString>{"א", "ב"} << QString();
+
+    QTest::newRow("ordered by lemma, not by file name")
+        << lemmaOnlyFiles({{"z.json", "אבד"}, {"a.json", "אבחן"}})
+        << QStringList{loadedLine("אבחן", "a.json"), loadedLine("אבד", "z.json")}
+        << QList<QString>{"אבד", "אבחן"} << QString();
+}
+
+void tst_VerbFolder::folderLoad()
+{
+    QFETCH(Files, files);
+    QFETCH(QStringList, expectedLog);
+    QFETCH(QList<QString>, expectedKeys);
+    QFETCH(QString, expectedLibrary);
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("b.json")), lemmaOnlyJson(QStringLiteral("ב")));
-    writeFile(dir.filePath(QStringLiteral("A.json")), lemmaOnlyJson(QStringLiteral("א")));
-    writeFile(dir.filePath(QStringLiteral("c.JSON")), lemmaOnlyJson(QStringLiteral("ג")));
-    writeFile(dir.filePath(QStringLiteral("notes.txt")), lemmaOnlyJson(QStringLiteral("ה")));
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("d.json")));
-    writeFile(dir.filePath(QStringLiteral("d.json/e.json")), lemmaOnlyJson(QStringLiteral("ו")));
+    writeFiles(dir.path(), files);
 
     MessageLog log;
     const VerbMap verbs = loadAllVerbs(dir.path());
 
-    QCOMPARE(log.lines, (QStringList{debugLine(QStringLiteral("Loaded verb: \"א\" from \"A.json\"")),
-                                     debugLine(QStringLiteral("Loaded verb: \"ב\" from \"b.json\"")),
-                                     debugLine(QStringLiteral("Loaded verb: \"ג\" from \"c.JSON\""))}));
+    QCOMPARE(log.lines, inFolder(expectedLog, dir.path()));
     QVERIFY(!log.contextAttached);
-    QCOMPARE(verbs.keys(), (QList<QString>{QStringLiteral("א"), QStringLiteral("ב"), QStringLiteral("ג")}));
+    QCOMPARE(verbs.keys(), expectedKeys);
     for (auto it = verbs.constBegin(); it != verbs.constEnd(); ++it)
         QCOMPARE(it.value().lemma, it.key());
+    QCOMPARE(describe(verbs), expectedLibrary.isEmpty() ? lemmaOnlyLibrary(expectedKeys) : expectedLibrary);
 }
 
-void tst_VerbFolder::lastFileWithSameLemmaWins()
+void tst_VerbFolder::unreadableEntries_data()
 {
-    QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("B.json")),
-              R"({"פעל": "אבד", "שורש": ["ב"], "בניינים": {"פעל": {"תרגום": "from B"}}})");
-    writeFile(dir.filePath(QStringLiteral("a.json")),
-              R"({"פעל": "אבד", "שורש": ["א"], "בניינים": {"פיעל": {"תרגום": "from a"}}})");
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<QString>("locked"); // the file made unreadable, or empty for the folder itself
+    QTest::addColumn<int>("lockedMode"); // QFile::Permissions
+    QTest::addColumn<QStringList>("expectedLog");
+    QTest::addColumn<QList<QString>>("expectedKeys");
 
-    MessageLog log;
-    const VerbMap verbs = loadAllVerbs(dir.path());
+    const Files three = lemmaOnlyFiles({{"1.json", "א"}, {"2.json", "ב"}, {"3.json", "ג"}});
+    const int writeOnly = int(QFile::WriteOwner);
+    QTest::newRow("file that cannot be opened")
+        << three << "2.json" << writeOnly
+        << QStringList{loadedLine("א", "1.json"), warningLine("Cannot open file: \"{folder}/2.json\""),
+                       loadedLine("ג", "3.json")}
+        << QList<QString>{"א", "ג"};
 
-    QCOMPARE(log.lines, (QStringList{debugLine(QStringLiteral("Loaded verb: \"אבד\" from \"a.json\"")),
-                                     debugLine(QStringLiteral("Loaded verb: \"אבד\" from \"B.json\""))}));
-    QCOMPARE(verbs.size(), 1);
-    const Verb verb = verbs.value(QStringLiteral("אבד"));
-    QCOMPARE(verb.root, QList<QString>{QStringLiteral("ב")});
-    QCOMPARE(verb.binyanim.keys(), QList<QString>{QStringLiteral("פעל")});
-    QCOMPARE(verb.binyanim.value(QStringLiteral("פעל")).translation, QStringLiteral("from B"));
+    // Enough files for the thread pool to read them.
+    Files many;
+    QStringList manyLog;
+    QList<QString> manyKeys;
+    for (int index = 10; index < 50; ++index) {
+        const QString name = QStringLiteral("%1.json").arg(index);
+        const QString lemma = QStringLiteral("א%1").arg(index);
+        many.append({name, lemmaOnlyJson(lemma)});
+        manyLog.append(index == 30 ? warningLine("Cannot open file: \"{folder}/30.json\"")
+                                   : loadedLine(lemma, name));
+        if (index != 30)
+            manyKeys.append(lemma);
+    }
+    QTest::newRow("file that cannot be opened among forty")
+        << many << "30.json" << writeOnly << manyLog << manyKeys;
+
+    const QStringList cannotRead{warningLine("Cannot read folder: \"{folder}\"")};
+    QTest::newRow("folder that cannot be listed")
+        << three << QString() << int(QFile::WriteOwner | QFile::ExeOwner) << cannotRead << QList<QString>();
+    QTest::newRow("folder that lists but cannot be entered")
+        << three << QString() << int(QFile::ReadOwner)
+        << QStringList{warningLine("Cannot open file: \"{folder}/1.json\""),
+                       warningLine("Cannot open file: \"{folder}/2.json\""),
+                       warningLine("Cannot open file: \"{folder}/3.json\"")}
+        << QList<QString>();
+    QTest::newRow("folder without any permission")
+        << three << QString() << 0 << cannotRead << QList<QString>();
+    QTest::newRow("empty folder that cannot be listed")
+        << Files() << QString() << 0 << cannotRead << QList<QString>();
 }
 
-void tst_VerbFolder::brokenFileAmongGoodOnes()
+void tst_VerbFolder::unreadableEntries()
 {
+    RUN_AS_NOBODY();
+    QFETCH(Files, files);
+    QFETCH(QString, locked);
+    QFETCH(int, lockedMode);
+    QFETCH(QStringList, expectedLog);
+    QFETCH(QList<QString>, expectedKeys);
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("1.json")), lemmaOnlyJson(QStringLiteral("א")));
-    writeFile(dir.filePath(QStringLiteral("2.json")), "{\"פעל\": ");
-    writeFile(dir.filePath(QStringLiteral("3.json")), "[]");
-    writeFile(dir.filePath(QStringLiteral("4.json")), lemmaOnlyJson(QStringLiteral("ב")));
+    const QString folder = dir.filePath(QStringLiteral("verbs"));
+    QVERIFY(QDir().mkdir(folder));
+    writeFiles(folder, files);
+    const QString lockedPath = locked.isEmpty() ? folder : QDir(folder).filePath(locked);
+    const QFile::Permissions mode = QFile::permissions(lockedPath);
+    QVERIFY(QFile::setPermissions(lockedPath, QFile::Permissions(lockedMode)));
+    const auto unlock = qScopeGuard([&] { QFile::setPermissions(lockedPath, mode); });
 
     MessageLog log;
-    const VerbMap verbs = loadAllVerbs(dir.path());
+    const VerbMap verbs = loadAllVerbs(folder);
 
-    QCOMPARE(
-        log.lines,
-        (QStringList{debugLine(QStringLiteral("Loaded verb: \"א\" from \"1.json\"")),
-                     warningLine(QStringLiteral("JSON parse error in \"%1/2.json\" : \"unterminated object\"")
-                                     .arg(dir.path())),
-                     warningLine(QStringLiteral("Invalid JSON root object: \"%1/3.json\"").arg(dir.path())),
-                     debugLine(QStringLiteral("Loaded verb: \"ב\" from \"4.json\""))}));
-    QCOMPARE(verbs.keys(), (QList<QString>{QStringLiteral("א"), QStringLiteral("ב")}));
-}
-
-void tst_VerbFolder::fileWithoutLemmaSkipped()
-{
-    QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("a.json")), R"({"שורש": ["א"], "בניינים": {"פעל": {}}})");
-    writeFile(dir.filePath(QStringLiteral("b.json")), R"({"פעל": ""})");
-    writeFile(dir.filePath(QStringLiteral("c.json")), R"({"פעל": 7})");
-    writeFile(dir.filePath(QStringLiteral("d.json")), "{}");
-
-    MessageLog log;
-    const VerbMap verbs = loadAllVerbs(dir.path());
-
-    QCOMPARE(log.lines, QStringList());
-    QVERIFY(verbs.isEmpty());
-}
-
-void tst_VerbFolder::orderedByLemma()
-{
-    QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("z.json")), lemmaOnlyJson(QStringLiteral("אבד")));
-    writeFile(dir.filePath(QStringLiteral("a.json")), lemmaOnlyJson(QStringLiteral("אבחן")));
-
-    MessageLog log;
-    const VerbMap verbs = loadAllVerbs(dir.path());
-
-    QCOMPARE(log.lines, (QStringList{debugLine(QStringLiteral("Loaded verb: \"אבחן\" from \"a.json\"")),
-                                     debugLine(QStringLiteral("Loaded verb: \"אבד\" from \"z.json\""))}));
-    QCOMPARE(verbs.keys(), (QList<QString>{QStringLiteral("אבד"), QStringLiteral("אבחן")}));
+    QCOMPARE(log.lines, inFolder(expectedLog, folder));
+    QCOMPARE(verbs.keys(), expectedKeys);
+    QCOMPARE(describe(verbs), lemmaOnlyLibrary(expectedKeys));
 }
 
 void tst_VerbFolder::reportOfSampleVerbs()

@@ -4,6 +4,8 @@
 
 #include "engine.h"
 
+#include <QDir>
+
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -13,6 +15,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QByteArray report = HebrewLevel1(QString()).toUtf8();
+    // The loader has told why; a library that cannot be read is no empty one.
+    const QDir folder(QString::fromUtf8(verbFolderPath));
+    if (report.isEmpty() && folder.exists() && !folder.isReadable())
+        return 1;
     // A full disk or a closed pipe must not pass for a finished report.
     if (std::fwrite(report.constData(), 1, report.size(), stdout) != std::size_t(report.size())
         || std::fflush(stdout) != 0) {
