@@ -176,8 +176,8 @@ bool isAdjectiveBlock(const Block &block)
     return !block.isEmpty() && block.first().description.startsWith(QStringLiteral("ת,"));
 }
 
-// Maps a description to its tense and key; false for forms the verb files
-// leave out (infinitive, imperative, object suffixes, construct forms).
+// Maps a description to its part and key; false for forms the verb files
+// leave out (object suffixes, construct forms).
 bool slotOf(const QStringList &tokens, Tense *tense, QString *key, bool *known)
 {
     *known = true;
@@ -186,8 +186,17 @@ bool slotOf(const QStringList &tokens, Tense *tense, QString *key, bool *known)
             return false;
     }
     const QString tenseToken = tokens.value(1);
-    if (tenseToken == QStringLiteral("מקור") || tenseToken == QStringLiteral("ציווי"))
-        return false;
+    if (tenseToken == QStringLiteral("מקור") && tokens.size() == 2) {
+        *tense = Infinitive;
+        *key = infinitiveKeys().first();
+        return true;
+    }
+    if (tenseToken == QStringLiteral("ציווי") && tokens.size() == 3) {
+        *tense = Imperative;
+        *key = QStringLiteral("ציווי ") + tokens.at(2);
+        *known = imperativeKeys().contains(*key);
+        return *known;
+    }
     if ((tenseToken == QStringLiteral("עבר") || tenseToken == QStringLiteral("עתיד")) && tokens.size() == 3) {
         *tense = tenseToken == QStringLiteral("עבר") ? Past : Future;
         *key = tokens.at(2) == QStringLiteral("אנו") ? QStringLiteral("אנחנו") : tokens.at(2);
@@ -214,6 +223,19 @@ bool slotOf(const QStringList &tokens, Tense *tense, QString *key, bool *known)
     return false;
 }
 
+// The part as the generator names it, for error messages.
+QString partName(Tense tense)
+{
+    switch (tense) {
+    case Infinitive:
+        return QStringLiteral("מקור");
+    case Imperative:
+        return QStringLiteral("ציווי");
+    default:
+        return tenseKey(tense);
+    }
+}
+
 // where names the paradigm in error messages.
 Paradigm paradigmOfBlock(const QString &where, const QString &binyan, const Block &block,
                          LexiconFigures &figures, QStringList *errors)
@@ -221,8 +243,8 @@ Paradigm paradigmOfBlock(const QString &where, const QString &binyan, const Bloc
     Paradigm paradigm;
     paradigm.binyan = binyan;
     for (const GeneratedForm &generated : block) {
-        // L and B mark the infinitive, which takes the prefixes ל and ב.
-        if (generated.form.startsWith(u'L') || generated.form.startsWith(u'B'))
+        // B marks the infinitive with ב (בכתבו), which the files leave out.
+        if (generated.form.startsWith(u'B'))
             continue;
         const QStringList tokens = generated.description.split(u',');
         if (tokens.first() != QStringLiteral("פ")) {
@@ -239,15 +261,20 @@ Paradigm paradigmOfBlock(const QString &where, const QString &binyan, const Bloc
                                + QStringLiteral("unknown description \"%1\"").arg(generated.description));
             continue;
         }
-        if (!isPlainForm(generated.form)) {
+        // L marks the infinitive with ל (לכתוב), a prefix the generator leaves
+        // to hspell; a few infinitives it writes whole (ליפול).
+        QString form = generated.form;
+        if (tense == Infinitive && form.startsWith(u'L'))
+            form = u'ל' + form.mid(1);
+        if (!isPlainForm(form)) {
             errors->append(where + QStringLiteral("unexpected characters in \"%1\"").arg(generated.form));
             continue;
         }
         QMap<QString, QString> &forms = paradigm.forms[tense];
         // The generator writes its preferred spelling of a slot first.
         if (!forms.contains(key))
-            forms.insert(key, generated.form);
-        else if (forms.value(key) != generated.form)
+            forms.insert(key, form);
+        else if (forms.value(key) != form)
             ++figures.alternativesDropped;
     }
     for (int t = 0; t < tenseCount; ++t) {
@@ -255,7 +282,7 @@ Paradigm paradigmOfBlock(const QString &where, const QString &binyan, const Bloc
         if (!paradigm.forms[t].isEmpty() && paradigm.forms[t].size() != tenseKeys(tense).size())
             errors->append(where
                            + QStringLiteral("the %1 has %2 of its %3 forms")
-                                 .arg(tenseKey(tense))
+                                 .arg(partName(tense))
                                  .arg(paradigm.forms[t].size())
                                  .arg(tenseKeys(tense).size()));
     }
@@ -472,6 +499,19 @@ const QStringList &personKeys()
     return keys;
 }
 
+const QStringList &infinitiveKeys()
+{
+    static const QStringList keys = {QStringLiteral("שם הפועל")};
+    return keys;
+}
+
+const QStringList &imperativeKeys()
+{
+    static const QStringList keys = {QStringLiteral("ציווי אתה"), QStringLiteral("ציווי את"),
+                                     QStringLiteral("ציווי אתם"), QStringLiteral("ציווי אתן")};
+    return keys;
+}
+
 QString tenseKey(Tense tense)
 {
     switch (tense) {
@@ -480,6 +520,8 @@ QString tenseKey(Tense tense)
     case Past:
         return QStringLiteral("עבר");
     case Future:
+    case Infinitive:
+    case Imperative:
         return QStringLiteral("עתיד");
     }
     return {};
@@ -487,7 +529,18 @@ QString tenseKey(Tense tense)
 
 const QStringList &tenseKeys(Tense tense)
 {
-    return tense == Present ? presentKeys() : personKeys();
+    switch (tense) {
+    case Present:
+        return presentKeys();
+    case Past:
+    case Future:
+        return personKeys();
+    case Infinitive:
+        return infinitiveKeys();
+    case Imperative:
+        return imperativeKeys();
+    }
+    return personKeys();
 }
 
 QString LexiconBinyan::form(Tense tense, const QString &key) const
@@ -675,6 +728,51 @@ QList<IrregularFiling> parseIrregularTable(const QString &text, QStringList *err
     return filings;
 }
 
+namespace {
+
+int formsIn(const LexiconTense &tense)
+{
+    return int(tense.forms.size() - tense.forms.count(QString()));
+}
+
+// The look-up credits the first binyan that holds a typed form, so an
+// infinitive or imperative spelled like a past, present or future form of
+// another binyan would take that form's answer (the pi'el's imperative כתב
+// that of the qal's past כתב, ראו of ירא that of ראה's past). Such forms are
+// left out, unless its own binyan has it in a tense too: the new keys add
+// answers and take none.
+void leaveOutFormsOfOtherTenses(Lexicon &lexicon)
+{
+    QHash<QString, QSet<QPair<int, int>>> tenseHolders; // form to the binyanim holding it in a tense
+    for (int v = 0; v < lexicon.verbs.size(); ++v) {
+        for (int b = 0; b < lexicon.verbs.at(v).binyanim.size(); ++b) {
+            for (const Tense tense : {Present, Past, Future}) {
+                for (const QString &form : lexicon.verbs.at(v).binyanim.at(b).tenses[tense].forms)
+                    tenseHolders[form].insert({v, b});
+            }
+        }
+    }
+    for (int v = 0; v < lexicon.verbs.size(); ++v) {
+        for (int b = 0; b < lexicon.verbs.at(v).binyanim.size(); ++b) {
+            for (const Tense part : {Infinitive, Imperative}) {
+                LexiconTense &mood = lexicon.verbs[v].binyanim[b].tenses[part];
+                for (QString &form : mood.forms) {
+                    // Where its own binyan holds it in a tense, the form takes no answer.
+                    const QSet<QPair<int, int>> holders = tenseHolders.value(form);
+                    if (!holders.isEmpty() && !holders.contains({v, b})) {
+                        form.clear();
+                        ++lexicon.figures.formsOfOtherTensesLeftOut;
+                    }
+                }
+                if (formsIn(mood) == 0)
+                    mood = LexiconTense();
+            }
+        }
+    }
+}
+
+} // namespace
+
 Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refilings, QStringList *errors,
                      const IrregularVerbs &irregular)
 {
@@ -800,8 +898,8 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
         const QString where =
             QStringLiteral("irregular verbs line %1 (%2): ").arg(found->line).arg(filing.binyan);
         const Paradigm paradigm = paradigmOfBlock(where, filing.binyan, found->block, figures, errors);
-        if (paradigm.forms[Present].isEmpty() && paradigm.forms[Past].isEmpty()
-            && paradigm.forms[Future].isEmpty()) {
+        if (std::all_of(std::cbegin(paradigm.forms), std::cend(paradigm.forms),
+                        [](const QMap<QString, QString> &forms) { return forms.isEmpty(); })) {
             errors->append(where + QStringLiteral("no form of a tense the verb files hold"));
             continue;
         }
@@ -853,7 +951,8 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
                             ++figures.tensesDropped;
                     }
                 }
-                if (binyan.has(Present) || binyan.has(Past) || binyan.has(Future))
+                if (std::any_of(std::cbegin(binyan.tenses), std::cend(binyan.tenses),
+                                [](const LexiconTense &tense) { return !tense.forms.isEmpty(); }))
                     verb.binyanim.append(binyan);
             }
             if (verb.binyanim.isEmpty()) {
@@ -899,6 +998,7 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
 
     std::sort(lexicon.verbs.begin(), lexicon.verbs.end(),
               [](const LexiconVerb &a, const LexiconVerb &b) { return a.fileName < b.fileName; });
+    leaveOutFormsOfOtherTenses(lexicon);
     figures.verbs = int(lexicon.verbs.size());
     QSet<QString> roots;
     for (const LexiconVerb &verb : std::as_const(lexicon.verbs))
@@ -908,7 +1008,9 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
         figures.binyanim += int(verb.binyanim.size());
         for (const LexiconBinyan &binyan : verb.binyanim) {
             for (const LexiconTense &tense : binyan.tenses)
-                figures.forms += int(tense.forms.size());
+                figures.forms += formsIn(tense);
+            figures.infinitives += formsIn(binyan.tenses[Infinitive]);
+            figures.imperatives += formsIn(binyan.tenses[Imperative]);
         }
     }
     return lexicon;
@@ -1032,14 +1134,22 @@ QByteArray verbFileJson(const LexiconVerb &verb)
     QStringList binyanim;
     for (const LexiconBinyan &binyan : verb.binyanim) {
         QStringList tenses;
-        for (const Tense tense : {Present, Past, Future}) {
-            if (!binyan.has(tense))
-                continue;
+        for (const QString &tenseName : {tenseKey(Present), tenseKey(Past), tenseKey(Future)}) {
+            // The future's object also holds the infinitive and the imperative.
             QStringList forms;
-            const QStringList &keys = tenseKeys(tense);
-            for (int i = 0; i < keys.size(); ++i)
-                forms.append(member(keys.at(i), jsonString(binyan.tenses[tense].forms.value(i)), 5));
-            tenses.append(member(tenseKey(tense), object(forms, 4), 4));
+            for (int t = 0; t < tenseCount; ++t) {
+                const Tense tense = Tense(t);
+                if (tenseKey(tense) != tenseName || !binyan.has(tense))
+                    continue;
+                const QStringList &keys = tenseKeys(tense);
+                for (int i = 0; i < keys.size(); ++i) {
+                    const QString form = binyan.tenses[tense].forms.value(i);
+                    if (!form.isEmpty()) // an imperative left out
+                        forms.append(member(keys.at(i), jsonString(form), 5));
+                }
+            }
+            if (!forms.isEmpty())
+                tenses.append(member(tenseName, object(forms, 4), 4));
         }
         const QStringList binyanMembers = {
             member(QStringLiteral("תרגום"), jsonString(binyan.translation), 3),

@@ -126,9 +126,13 @@ int main(int argc, char *argv[])
         << "roots: " << figures.roots << '\n'
         << "binyanim: " << figures.binyanim << '\n'
         << "forms: " << figures.forms << '\n'
+        << "infinitives among them: " << figures.infinitives << '\n'
+        << "imperatives among them: " << figures.imperatives << '\n'
         << "glossed binyanim: " << figures.glossed << '\n'
         << "second spellings left out: " << figures.alternativesDropped << '\n'
         << "tenses already given by an earlier line, left out: " << figures.tensesDropped << '\n'
+        << "infinitives and imperatives spelled like another binyan's tense form, left out: "
+        << figures.formsOfOtherTensesLeftOut << '\n'
         << "verb lines without a binyan: " << figures.linesWithoutVerb << '\n'
         << "irregular paradigms filed: " << figures.irregularFiled << '\n'
         << "irregular paradigms left out: " << figures.irregularLeftOut << '\n';
