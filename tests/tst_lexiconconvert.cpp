@@ -130,9 +130,6 @@ private slots:
     void excerptFigures();
     void excerptLeavesOutOtherForms_data();
     void excerptLeavesOutOtherForms();
-    void excerptKeepsFirstSpelling();
-    void excerptDefectiveTenses();
-    void excerptTenseFromLaterLine();
     void excerptParts_data();
     void excerptParts();
     void infinitiveAndImperativeAfterThePersons();
@@ -145,8 +142,8 @@ private slots:
     void earlierLineKeepsItsTense();
     void otherPastFormIsAnotherVerb();
     void refiledLineRanksAfterTargetRoot();
-    void refiledLineLeftOut();
-    void refiledBinyanimLeftOut();
+    void refiledLeftOut_data();
+    void refiledLeftOut();
     void refilingTable();
     void lemmaFromFirstBinyanWithPast();
     void lemmaPrefersActiveBinyanim_data();
@@ -440,54 +437,6 @@ void tst_LexiconConvert::excerptLeavesOutOtherForms()
     }
 }
 
-void tst_LexiconConvert::excerptKeepsFirstSpelling()
-{
-    QStringList errors;
-    const Lexicon lexicon = buildLexicon(excerptOutput(), {}, &errors);
-    QCOMPARE(errors, QStringList());
-    const LexiconBinyan *hitpael = binyanIn(*verbIn(lexicon, u"BQW.json"_s), u"התפעל"_s);
-    QVERIFY(hitpael);
-    QCOMPARE(hitpael->tenses[Past].forms,
-             (QStringList{u"התבקשתי"_s, u"התבקשת"_s, u"התבקשת"_s, u"התבקש"_s, u"התבקשה"_s, u"התבקשנו"_s,
-                          u"התבקשתם"_s, u"התבקשתן"_s, u"התבקשו"_s, u"התבקשו"_s}));
-}
-
-void tst_LexiconConvert::excerptDefectiveTenses()
-{
-    QStringList errors;
-    const Lexicon lexicon = buildLexicon(excerptOutput(), {}, &errors);
-    QCOMPARE(errors, QStringList());
-    const LexiconVerb *verb = verbIn(lexicon, u"EYE.json"_s);
-    const LexiconBinyan *qal = binyanIn(*verb, u"פעל"_s);
-    const LexiconBinyan *nifal = binyanIn(*verb, u"נפעל"_s);
-    QVERIFY(!qal->has(Present));
-    QCOMPARE(qal->form(Past, u"אנחנו"_s), u"היינו"_s);
-    QCOMPARE(qal->form(Future, u"הוא"_s), u"יהיה"_s);
-    QCOMPARE(nifal->form(Present, u"יחידה"_s), u"נהיית"_s);
-    QCOMPARE(nifal->form(Past, u"היא"_s), u"נהייתה"_s);
-    QVERIFY(!nifal->has(Future));
-
-    // The file leaves the missing tenses out rather than writing empty forms.
-    const Verb read = verbFromFileBytes(verbFileJson(*verb), u"EYE.json"_s);
-    QCOMPARE(read.binyanim.value(u"פעל"_s).hatya.present, FormMap());
-    QCOMPARE(read.binyanim.value(u"פעל"_s).hatya.past.size(), 10);
-    QCOMPARE(read.binyanim.value(u"נפעל"_s).hatya.future, FormMap());
-    QCOMPARE(read.binyanim.value(u"נפעל"_s).hatya.present.size(), 4);
-}
-
-void tst_LexiconConvert::excerptTenseFromLaterLine()
-{
-    QStringList errors;
-    const Lexicon lexicon = buildLexicon(excerptOutput(), {}, &errors);
-    QCOMPARE(errors, QStringList());
-    const LexiconBinyan *nifal = binyanIn(*verbIn(lexicon, u"YRE.json"_s), u"נפעל"_s);
-    QCOMPARE(nifal->tenses[Past].sourceLine, 12);
-    QCOMPARE(nifal->tenses[Present].sourceLine, 12);
-    QCOMPARE(nifal->tenses[Future].sourceLine, 13);
-    QCOMPARE(nifal->form(Past, u"הוא"_s), u"נורה"_s);
-    QCOMPARE(nifal->form(Future, u"הוא"_s), u"יירה"_s);
-}
-
 void tst_LexiconConvert::excerptParts_data()
 {
     QTest::addColumn<QString>("fileName");
@@ -496,6 +445,47 @@ void tst_LexiconConvert::excerptParts_data()
     QTest::addColumn<QStringList>("forms"); // in the order of its keys; empty: the binyan lacks it
     QTest::addColumn<int>("sourceLine");
 
+    // The nitpa'el past נתבקשתי ... is the second spelling of each slot.
+    QTest::newRow("hitpael past, first spelling kept")
+        << u"BQW.json"_s << u"התפעל"_s << int(Past)
+        << QStringList{u"התבקשתי"_s, u"התבקשת"_s,  u"התבקשת"_s,  u"התבקש"_s,  u"התבקשה"_s,
+                       u"התבקשנו"_s, u"התבקשתם"_s, u"התבקשתן"_s, u"התבקשו"_s, u"התבקשו"_s}
+        << 10;
+    // The lexicon gives the qal of היה no present, its nif'al no future.
+    QTest::newRow("qal without present") << u"EYE.json"_s << u"פעל"_s << int(Present) << QStringList() << 0;
+    QTest::newRow("qal past of a verb without present")
+        << u"EYE.json"_s << u"פעל"_s << int(Past)
+        << QStringList{u"הייתי"_s, u"היית"_s,  u"היית"_s,  u"היה"_s, u"הייתה"_s,
+                       u"היינו"_s, u"הייתם"_s, u"הייתן"_s, u"היו"_s, u"היו"_s}
+        << 8;
+    QTest::newRow("qal future of a verb without present")
+        << u"EYE.json"_s << u"פעל"_s << int(Future)
+        << QStringList{u"אהיה"_s, u"תהיה"_s, u"תהיי"_s,   u"יהיה"_s, u"תהיה"_s,
+                       u"נהיה"_s, u"תהיו"_s, u"תהיינה"_s, u"יהיו"_s, u"תהיינה"_s}
+        << 8;
+    QTest::newRow("nif'al without future") << u"EYE.json"_s << u"נפעל"_s << int(Future) << QStringList() << 0;
+    QTest::newRow("nif'al present of a verb without future")
+        << u"EYE.json"_s << u"נפעל"_s << int(Present)
+        << QStringList{u"נהיה"_s, u"נהיית"_s, u"נהיים"_s, u"נהיות"_s} << 9;
+    QTest::newRow("nif'al past of a verb without future")
+        << u"EYE.json"_s << u"נפעל"_s << int(Past)
+        << QStringList{u"נהייתי"_s, u"נהיית"_s,  u"נהיית"_s,  u"נהיה"_s, u"נהייתה"_s,
+                       u"נהיינו"_s, u"נהייתם"_s, u"נהייתן"_s, u"נהיו"_s, u"נהיו"_s}
+        << 9;
+    // ירה's nif'al: past and present from line 12, the rest from line 13.
+    QTest::newRow("past from the first line")
+        << u"YRE.json"_s << u"נפעל"_s << int(Past)
+        << QStringList{u"נוריתי"_s, u"נורית"_s,  u"נורית"_s,  u"נורה"_s, u"נורתה"_s,
+                       u"נורינו"_s, u"נוריתם"_s, u"נוריתן"_s, u"נורו"_s, u"נורו"_s}
+        << 12;
+    QTest::newRow("present from the first line")
+        << u"YRE.json"_s << u"נפעל"_s << int(Present)
+        << QStringList{u"נורה"_s, u"נורית"_s, u"נורים"_s, u"נורות"_s} << 12;
+    QTest::newRow("future from the later line")
+        << u"YRE.json"_s << u"נפעל"_s << int(Future)
+        << QStringList{u"איירה"_s, u"תיירה"_s, u"תיירי"_s,   u"יירה"_s, u"תיירה"_s,
+                       u"ניירה"_s, u"תיירו"_s, u"תיירינה"_s, u"יירו"_s, u"תיירינה"_s}
+        << 13;
     QTest::newRow("qal infinitive") << u"ABD.json"_s << u"פעל"_s << int(Infinitive) << QStringList{u"לאבוד"_s}
                                     << 6;
     QTest::newRow("qal imperative") << u"ABD.json"_s << u"פעל"_s << int(Imperative)
@@ -543,7 +533,8 @@ void tst_LexiconConvert::excerptParts()
     if (found->has(tense))
         QCOMPARE(found->tenses[tense].sourceLine, sourceLine);
 
-    // The file holds the part's keys in its tense's map, or none of them.
+    // The file holds the part's keys in its tense's map, or none of them,
+    // and that map no other keys than those of the parts the binyan has.
     const Verb read = verbFromFileBytes(verbFileJson(*verb), fileName);
     const Hatya &hatya = read.binyanim.value(binyan).hatya;
     const FormMap &map = tense == Present ? hatya.present : tense == Past ? hatya.past : hatya.future;
@@ -552,6 +543,13 @@ void tst_LexiconConvert::excerptParts()
         QCOMPARE(map.contains(keys.at(i)), !forms.value(i).isEmpty());
         QCOMPARE(map.value(keys.at(i)), forms.value(i));
     }
+    qsizetype inMap = 0;
+    for (int t = 0; t < tenseCount; ++t) {
+        const QStringList &partForms = found->tenses[t].forms;
+        if (tenseKey(Tense(t)) == tenseKey(tense))
+            inMap += partForms.size() - partForms.count(QString());
+    }
+    QCOMPARE(map.size(), inMap);
 }
 
 void tst_LexiconConvert::infinitiveAndImperativeAfterThePersons()
@@ -772,27 +770,35 @@ void tst_LexiconConvert::refiledLineRanksAfterTargetRoot()
     QCOMPARE(lexicon.figures.tensesDropped, 1);
 }
 
-void tst_LexiconConvert::refiledLineLeftOut()
+void tst_LexiconConvert::refiledLeftOut_data()
 {
-    const QString output =
-        mark(1, u"גדד פ,פי"_s) + paradigm(u"גודד"_s) + mark(2, u"גדל פ,פי"_s) + paradigm(u"גידל"_s);
-    QStringList errors;
-    const Lexicon lexicon = buildLexicon(output, {{u"גדד פ,פי"_s, QString(), u"test"_s, {}}}, &errors);
-    QCOMPARE(errors, QStringList());
-    QCOMPARE(lexicon.verbs.size(), 1);
-    QCOMPARE(lexicon.verbs.first().lines, QList<int>{2});
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<Refiling>("refiling");
+    QTest::addColumn<QStringList>("binyanim"); // of the one verb that stays
+    QTest::addColumn<QList<int>>("lines");     // its woo.dat lines
+
+    QTest::newRow("whole line") << mark(1, u"גדד פ,פי"_s) + paradigm(u"גודד"_s) + mark(2, u"גדל פ,פי"_s)
+                                       + paradigm(u"גידל"_s)
+                                << Refiling{u"גדד פ,פי"_s, QString(), u"test"_s, {}} << QStringList{u"פיעל"_s}
+                                << QList<int>{2};
+    QTest::newRow("some binyanim of the line")
+        << mark(1, u"גדל פ,פי,הת"_s) + paradigm(u"גידל"_s) + paradigm(u"התגדל"_s)
+        << Refiling{u"גדל פ,פי,הת"_s, QString(), u"test"_s, {u"התפעל"_s}} << QStringList{u"פיעל"_s}
+        << QList<int>{1};
 }
 
-void tst_LexiconConvert::refiledBinyanimLeftOut()
+void tst_LexiconConvert::refiledLeftOut()
 {
-    const QString output = mark(1, u"גדל פ,פי,הת"_s) + paradigm(u"גידל"_s) + paradigm(u"התגדל"_s);
+    QFETCH(QString, output);
+    QFETCH(Refiling, refiling);
+    QFETCH(QStringList, binyanim);
+    QFETCH(QList<int>, lines);
     QStringList errors;
-    const Lexicon lexicon =
-        buildLexicon(output, {{u"גדל פ,פי,הת"_s, QString(), u"test"_s, {u"התפעל"_s}}}, &errors);
+    const Lexicon lexicon = buildLexicon(output, {refiling}, &errors);
     QCOMPARE(errors, QStringList());
     QCOMPARE(lexicon.verbs.size(), 1);
-    QCOMPARE(binyanNamesOf(lexicon.verbs.first()), QStringList{u"פיעל"_s});
-    QCOMPARE(lexicon.verbs.first().lines, QList<int>{1});
+    QCOMPARE(binyanNamesOf(lexicon.verbs.first()), binyanim);
+    QCOMPARE(lexicon.verbs.first().lines, lines);
 }
 
 void tst_LexiconConvert::refilingTable()
