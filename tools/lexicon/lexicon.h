@@ -5,7 +5,8 @@
 // in a fixed order, each closed by a "-----" line; every form comes with its
 // description ("איבדתי פ,עבר,אני"). The marks tell which verb line a paradigm
 // belongs to, so that its root and binyanim are known. lexicon/README.md
-// states the rules applied here.
+// states the rules applied here; lexiconstages.h lists the conversion's
+// stages and the files that hold them.
 
 #ifndef LEXICON_H
 #define LEXICON_H
