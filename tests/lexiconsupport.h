@@ -6,6 +6,8 @@
 #include "engine.h"
 #include "lexicon.h"
 
+#include <algorithm>
+
 // A verb file read back into the converter's own record: binyanim in the
 // given order (those not named are dropped), tenses and keys in the files'
 // order. Writing it with verbFileJson must give the file's bytes again.
@@ -23,12 +25,18 @@ inline LexiconVerb lexiconVerbOf(const Verb &verb, const QString &fileName,
         LexiconBinyan converted;
         converted.name = name;
         converted.translation = binyan.translation;
-        const FormMap maps[tenseCount] = {binyan.hatya.present, binyan.hatya.past, binyan.hatya.future};
         for (int t = 0; t < tenseCount; ++t) {
-            if (maps[t].isEmpty())
+            // The future's map also holds the infinitive and the imperative.
+            const Tense tense = Tense(t);
+            const FormMap &forms = tense == Present ? binyan.hatya.present
+                                   : tense == Past  ? binyan.hatya.past
+                                                    : binyan.hatya.future;
+            const QStringList &keys = tenseKeys(tense);
+            if (std::none_of(keys.cbegin(), keys.cend(),
+                             [&forms](const QString &key) { return forms.contains(key); }))
                 continue;
-            for (const QString &key : tenseKeys(Tense(t)))
-                converted.tenses[t].forms.append(maps[t].value(key));
+            for (const QString &key : keys)
+                converted.tenses[t].forms.append(forms.value(key));
         }
         result.binyanim.append(converted);
     }

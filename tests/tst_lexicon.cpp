@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -35,21 +37,45 @@ QString readingFeatures(const QString &key)
     return features.value(key);
 }
 
-// The readings hspell gives each word on its own, without prefixes.
+// The readings hspell gives each word it knows, on its own ("כתבי") or after
+// a prefix ("ל+כתוב"); a known word may have none.
 QHash<QString, QSet<QString>> parseAnalyses(const QString &output)
 {
-    const QString wordHeading = u"מילה חוקית: "_s;
+    const QStringList headings = {u"מילה חוקית: "_s, u"צירוף חוקי: "_s};
     QHash<QString, QSet<QString>> readings;
     QString word;
     for (const QString &line : output.split(u'\n')) {
-        if (line.startsWith(wordHeading))
-            word = line.mid(wordHeading.size());
-        else if (line.startsWith(u'\t') && !word.isEmpty())
+        const auto heading = std::find_if(headings.cbegin(), headings.cend(),
+                                          [&line](const QString &h) { return line.startsWith(h); });
+        if (heading != headings.cend()) {
+            word = line.mid(heading->size());
+            readings[word];
+        } else if (line.startsWith(u'\t') && !word.isEmpty()) {
             readings[word].insert(line.mid(1));
-        else
-            word.clear(); // a reading with a prefix, or the list of unknown words
+        } else {
+            word.clear(); // the list of unknown words
+        }
     }
     return readings;
+}
+
+// The word under which hspell lists a form's reading, and that reading. hspell
+// reads an infinitive as ל and the infinitive's stem, lemma(פ,מקור), and an
+// imperative as lemma(פ,gender,2,number,ציווי).
+struct Reading
+{
+    QString word;
+    QString reading;
+};
+
+Reading expectedReading(const QString &tense, const QString &key, const QString &form, const QString &lemma)
+{
+    if (key == u"שם הפועל"_s)
+        return {form.startsWith(u'ל') ? u"ל+"_s + form.mid(1) : form, lemma + u"(פ,מקור)"_s};
+    const QString imperative = u"ציווי "_s;
+    if (key.startsWith(imperative))
+        return {form, lemma + u"(פ,"_s + readingFeatures(key.mid(imperative.size())) + u",ציווי)"_s};
+    return {form, lemma + u"(פ,"_s + readingFeatures(key) + u',' + tense + u')'};
 }
 
 // Marks a present that hspell describes as its irregular verbs write it, by
@@ -63,11 +89,15 @@ QString presentWithoutGenderFeatures(const QString &key)
     return key == u"יחיד"_s || key == u"רבים"_s ? u","_s + key : QString();
 }
 
+// Marks an infinitive that hspell accepts as a word, under the heading the
+// exception gives in place of a lemma, but without a verb reading.
+const QString infinitiveWithoutReading = u"שם הפועל"_s;
+
 struct Exception
 {
     QString file;
     QString binyan;
-    QString tense; // "*" for all, or presentWithoutGender
+    QString tense; // "*" for all, presentWithoutGender or infinitiveWithoutReading
     QString lemma;
     bool used = false;
 };
@@ -103,6 +133,7 @@ private slots:
     void namesAndLemmasFollowTheRules();
     void passivesBesideTheirActives();
     void formsKnownToHspell();
+    void infinitivesAndImperativesTakeNoAnswer();
     void glossTableMerged();
     void figuresInReadmes_data();
     void figuresInReadmes();
@@ -294,6 +325,7 @@ void tst_Lexicon::formsKnownToHspell()
                 // hspell names a paradigm by its past "הוא" form, unless listed otherwise.
                 QString lemma = binyan.value().hatya.past.value(u"הוא"_s);
                 Exception *withoutGender = nullptr;
+                Exception *unreadInfinitive = nullptr;
                 for (Exception &exception : exceptions) {
                     if (exception.file != fileNames.at(i) || exception.binyan != binyan.key())
                         continue;
@@ -303,22 +335,33 @@ void tst_Lexicon::formsKnownToHspell()
                     } else if (exception.tense == presentWithoutGender && tense == u"הווה"_s) {
                         lemma = exception.lemma;
                         withoutGender = &exception;
+                    } else if (exception.tense == infinitiveWithoutReading && tense == u"עתיד"_s) {
+                        unreadInfinitive = &exception;
                     }
                 }
                 for (auto form = forms.constBegin(); form != forms.constEnd(); ++form) {
                     ++checked;
-                    QString expected = lemma + u"(פ,"_s + readingFeatures(form.key()) + u',' + tense + u')';
+                    auto [word, reading] = expectedReading(tense, form.key(), form.value(), lemma);
+                    bool confirmed = readings.value(word).contains(reading);
                     // Needed only where hspell lacks the reading with gender.
-                    if (withoutGender && !readings.value(form.value()).contains(expected)) {
-                        expected = lemma + u"(פ"_s + presentWithoutGenderFeatures(form.key()) + u",הווה)"_s;
+                    if (withoutGender && !confirmed) {
+                        reading = lemma + u"(פ"_s + presentWithoutGenderFeatures(form.key()) + u",הווה)"_s;
+                        confirmed = readings.value(word).contains(reading);
                         withoutGender->used = true;
                     }
-                    if (lemma.isEmpty() || !readings.value(form.value()).contains(expected)) {
-                        QStringList given = readings.value(form.value()).values();
+                    // Needed only where hspell lacks the infinitive's reading.
+                    if (unreadInfinitive && form.key() == infinitiveWithoutReading && !confirmed) {
+                        word = unreadInfinitive->lemma;
+                        reading = u"the word alone"_s;
+                        confirmed = readings.contains(word);
+                        unreadInfinitive->used = true;
+                    }
+                    if (lemma.isEmpty() || !confirmed) {
+                        QStringList given = readings.value(word).values();
                         given.sort();
-                        problems.append(u"%1 %2 %3 %4 \"%5\": expected %6, hspell gives: %7"_s.arg(
-                            fileNames.at(i), binyan.key(), tense, form.key(), form.value(),
-                            lemma.isEmpty() ? u"a lemma (no past הוא form, no exception)"_s : expected,
+                        problems.append(u"%1 %2 %3 %4 \"%5\": expected %6 %7, hspell gives: %8"_s.arg(
+                            fileNames.at(i), binyan.key(), tense, form.key(), form.value(), word,
+                            lemma.isEmpty() ? u"a lemma (no past הוא form, no exception)"_s : reading,
                             given.isEmpty() ? u"nothing"_s : given.join(u"; "_s)));
                     }
                 }
@@ -335,6 +378,47 @@ void tst_Lexicon::formsKnownToHspell()
         qWarning().noquote() << problem;
     QVERIFY2(problems.isEmpty(),
              qPrintable(u"%1 of %2 forms without the expected reading"_s.arg(problems.size()).arg(checked)));
+}
+
+void tst_Lexicon::infinitivesAndImperativesTakeNoAnswer()
+{
+    // The look-up credits the first binyan holding a form. An infinitive or
+    // imperative spelled like a past, present or future form of another
+    // binyan would take that form's answer, unless its own binyan has the form
+    // in a tense too.
+    const QStringList moodKeys = {u"שם הפועל"_s, u"ציווי אתה"_s, u"ציווי את"_s, u"ציווי אתם"_s,
+                                  u"ציווי אתן"_s};
+    QHash<QString, QSet<QString>> tenseHolders; // form to "file binyan"
+    QList<QPair<QString, QString>> moods;       // "file binyan", form
+    int keys = 0;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        for (auto binyan = verbs.at(i).binyanim.constBegin(); binyan != verbs.at(i).binyanim.constEnd();
+             ++binyan) {
+            const QString where = fileNames.at(i) + u' ' + binyan.key();
+            const Hatya &hatya = binyan.value().hatya;
+            for (const FormMap *forms : {&hatya.present, &hatya.past, &hatya.future}) {
+                for (auto form = forms->constBegin(); form != forms->constEnd(); ++form) {
+                    if (moodKeys.contains(form.key())) {
+                        moods.append({where, form.value()});
+                        ++keys;
+                    } else {
+                        tenseHolders[form.value()].insert(where);
+                    }
+                }
+            }
+        }
+    }
+    QStringList problems;
+    for (const auto &[where, form] : std::as_const(moods)) {
+        const QSet<QString> holders = tenseHolders.value(form);
+        if (!holders.isEmpty() && !holders.contains(where)) {
+            QStringList others = holders.values();
+            others.sort();
+            problems.append(u"%1 %2: also in a tense of %3"_s.arg(where, form, others.join(u", "_s)));
+        }
+    }
+    QCOMPARE(problems, QStringList());
+    QVERIFY(keys > 15000);
 }
 
 void tst_Lexicon::glossTableMerged()
@@ -447,50 +531,69 @@ void tst_Lexicon::agreesWithSamples_data()
     // it gives the normative feminine plural future, and the qal present of
     // אבד as the participle אובד where the sample has the adjective אבוד.
     QTest::addColumn<QStringList>("differences");
+    // The same for the forms the samples lack: the infinitive and the
+    // imperatives, in the future's map. The pu'al has neither; the pi'el's
+    // imperatives אבד and אבדו are left out, being the qal's past.
+    QTest::addColumn<QStringList>("additions");
 
     QTest::newRow("ABD.json") << u"ABD.json"_s
                               << QStringList{u"התפעל עתיד אתן תתאבדנה"_s, u"התפעל עתיד הן תתאבדנה"_s,
                                              u"פיעל עתיד אתן תאבדנה"_s,   u"פיעל עתיד הן תאבדנה"_s,
                                              u"פעל עתיד אתן תאבדנה"_s,    u"פעל עתיד הן תאבדנה"_s,
                                              u"פעל הווה יחיד אובד"_s,     u"פעל הווה יחידה אובדת"_s,
-                                             u"פעל הווה רבים אובדים"_s,   u"פעל הווה רבות אובדות"_s};
+                                             u"פעל הווה רבים אובדים"_s,   u"פעל הווה רבות אובדות"_s}
+                              << QStringList{
+                                     u"התפעל עתיד שם הפועל להתאבד"_s,   u"התפעל עתיד ציווי אתה התאבד"_s,
+                                     u"התפעל עתיד ציווי את התאבדי"_s,   u"התפעל עתיד ציווי אתם התאבדו"_s,
+                                     u"התפעל עתיד ציווי אתן התאבדנה"_s, u"פיעל עתיד שם הפועל לאבד"_s,
+                                     u"פיעל עתיד ציווי את אבדי"_s,      u"פיעל עתיד ציווי אתן אבדנה"_s,
+                                     u"פעל עתיד שם הפועל לאבוד"_s,      u"פעל עתיד ציווי אתה אבוד"_s,
+                                     u"פעל עתיד ציווי את אבדי"_s,       u"פעל עתיד ציווי אתם אבדו"_s,
+                                     u"פעל עתיד ציווי אתן אבודנה"_s};
     QTest::newRow("ABHN.json") << u"ABHN.json"_s
                                << QStringList{u"פועל עתיד אתן תאובחנה"_s, u"פועל עתיד הן תאובחנה"_s,
-                                              u"פיעל עתיד אתן תאבחנה"_s, u"פיעל עתיד הן תאבחנה"_s};
+                                              u"פיעל עתיד אתן תאבחנה"_s, u"פיעל עתיד הן תאבחנה"_s}
+                               << QStringList{u"פיעל עתיד שם הפועל לאבחן"_s, u"פיעל עתיד ציווי אתה אבחן"_s,
+                                              u"פיעל עתיד ציווי את אבחני"_s, u"פיעל עתיד ציווי אתם אבחנו"_s,
+                                              u"פיעל עתיד ציווי אתן אבחנה"_s};
 }
 
 void tst_Lexicon::agreesWithSamples()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, differences);
+    QFETCH(QStringList, additions);
     const Verb sample = loadVerbFromJson(sampleFilePath(qPrintable(name)));
     const Verb verb = loadVerbFromJson(verbsDir + u'/' + name);
     QCOMPARE(verb.lemma, sample.lemma);
     QCOMPARE(verb.root, sample.root);
     QCOMPARE(verb.binyanim.keys(), sample.binyanim.keys());
 
-    QStringList expected;
-    QStringList actual;
-    for (auto binyan = sample.binyanim.constBegin(); binyan != sample.binyanim.constEnd(); ++binyan) {
-        const Hatya &mine = verb.binyanim.value(binyan.key()).hatya;
-        const QList<QPair<QString, QPair<FormMap, FormMap>>> tenses = {
-            {u"הווה"_s, {binyan.value().hatya.present, mine.present}},
-            {u"עבר"_s, {binyan.value().hatya.past, mine.past}},
-            {u"עתיד"_s, {binyan.value().hatya.future, mine.future}}};
-        for (const auto &[tense, maps] : tenses) {
-            QCOMPARE(maps.second.keys(), maps.first.keys());
-            for (auto form = maps.first.constBegin(); form != maps.first.constEnd(); ++form) {
-                const QString slot = binyan.key() + u' ' + tense + u' ' + form.key() + u' ';
-                QString sampleForm = form.value();
-                for (const QString &difference : std::as_const(differences)) {
-                    if (difference.startsWith(slot))
-                        sampleForm = difference.mid(slot.size());
+    // Every slot, "binyan tense key form", of the sample and of the library.
+    auto slotsOf = [](const Verb &of, const QStringList &changes) {
+        QStringList all;
+        for (auto binyan = of.binyanim.constBegin(); binyan != of.binyanim.constEnd(); ++binyan) {
+            const Hatya &hatya = binyan.value().hatya;
+            const QList<QPair<QString, FormMap>> tenses = {
+                {u"הווה"_s, hatya.present}, {u"עבר"_s, hatya.past}, {u"עתיד"_s, hatya.future}};
+            for (const auto &[tense, forms] : tenses) {
+                for (auto form = forms.constBegin(); form != forms.constEnd(); ++form) {
+                    const QString slot = binyan.key() + u' ' + tense + u' ' + form.key() + u' ';
+                    QString shown = form.value();
+                    for (const QString &change : changes) {
+                        if (change.startsWith(slot))
+                            shown = change.mid(slot.size());
+                    }
+                    all.append(slot + shown);
                 }
-                expected.append(slot + sampleForm);
-                actual.append(slot + maps.second.value(form.key()));
             }
         }
-    }
+        return all;
+    };
+    QStringList expected = slotsOf(sample, differences) + additions;
+    QStringList actual = slotsOf(verb, {});
+    expected.sort();
+    actual.sort();
     QCOMPARE(actual, expected);
 }
 

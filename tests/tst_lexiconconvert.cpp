@@ -57,7 +57,9 @@ QString mark(int line, const QString &text)
 }
 
 // A paradigm whose forms are built from stem; tenses names those it has
-// ("עבר", "הווה", "עתיד"). A form for every slot, closed by "-----".
+// ("עבר", "הווה", "עתיד", and "מקור" and "ציווי" for the infinitive and the
+// imperative, each beside a form with an object suffix). A form for every
+// slot, closed by "-----".
 QString paradigm(const QString &stem, const QStringList &tenses = {u"עבר"_s, u"הווה"_s, u"עתיד"_s},
                  const QString &skipPastPerson = QString())
 {
@@ -80,21 +82,27 @@ QString paradigm(const QString &stem, const QStringList &tenses = {u"עבר"_s, 
     }
     for (int i = 0; i < 10 && tenses.contains(u"עתיד"_s); ++i)
         text += futurePrefixes.at(i) + stem + u" פ,עתיד,"_s + persons.at(i) + u'\n';
+    if (tenses.contains(u"מקור"_s))
+        text += u"L"_s + stem + u" פ,מקור\nL"_s + stem + u"ו פ,מקור,כינוי/הוא\nB"_s + stem + u" פ,מקור\n"_s;
+    if (tenses.contains(u"ציווי"_s)) {
+        text += stem + u" פ,ציווי,אתה\n"_s + stem + u"הו+ פ,ציווי,אתה,כינוי/הוא\n"_s + stem
+                + u"י פ,ציווי,את\n"_s + stem + u"ו פ,ציווי,אתם\n"_s + stem + u"נה פ,ציווי,אתן\n"_s;
+    }
     return text + u"-----\n"_s;
 }
 
 // A paradigm as hspell's irregular verbs write it: no verb line mark, the
-// present by its key alone, "אנו", comments, an infinitive, an imperative.
+// present by its key alone, "אנו", comments, an infinitive, imperatives.
 QString irregularParadigm(const QString &stem)
 {
     QString text = u"# a comment\n"_s + stem + u" פ,עבר,הוא\n"_s;
-    for (const QString &line : paradigm(stem, {u"עבר"_s, u"עתיד"_s}).split(u'\n', Qt::SkipEmptyParts)) {
+    for (const QString &line :
+         paradigm(stem, {u"עבר"_s, u"עתיד"_s, u"מקור"_s, u"ציווי"_s}).split(u'\n', Qt::SkipEmptyParts)) {
         if (line != u"-----"_s)
             text += line + u'\n';
     }
-    text += u"L"_s + stem + u"ות פ,מקור\n"_s + stem + u"ה פ,ציווי,אתה\n"_s + stem + u"  פ,הווה,יחיד\n"_s
-            + stem + u"ה פ,הווה,יחידה\n"_s + stem + u"ים פ,הווה,רבים\n"_s + stem + u"ות פ,הווה,רבות\n"_s
-            + stem + u"י פ,הווה,רבים,סמיכות\n"_s;
+    text += stem + u"  פ,הווה,יחיד\n"_s + stem + u"ה פ,הווה,יחידה\n"_s + stem + u"ים פ,הווה,רבים\n"_s + stem
+            + u"ות פ,הווה,רבות\n"_s + stem + u"י פ,הווה,רבים,סמיכות\n"_s;
     return text;
 }
 
@@ -122,16 +130,20 @@ private slots:
     void excerptFigures();
     void excerptLeavesOutOtherForms_data();
     void excerptLeavesOutOtherForms();
-    void excerptKeepsFirstSpelling();
-    void excerptDefectiveTenses();
-    void excerptTenseFromLaterLine();
+    void excerptParts_data();
+    void excerptParts();
+    void infinitiveAndImperativeAfterThePersons();
+    void infinitiveAsWritten_data();
+    void infinitiveAsWritten();
+    void moodsTakeNoAnswer_data();
+    void moodsTakeNoAnswer();
 
     void linesOfOneRootMerge();
     void earlierLineKeepsItsTense();
     void otherPastFormIsAnotherVerb();
     void refiledLineRanksAfterTargetRoot();
-    void refiledLineLeftOut();
-    void refiledBinyanimLeftOut();
+    void refiledLeftOut_data();
+    void refiledLeftOut();
     void refilingTable();
     void lemmaFromFirstBinyanWithPast();
     void lemmaPrefersActiveBinyanim_data();
@@ -381,8 +393,13 @@ void tst_LexiconConvert::excerptFigures()
     QCOMPARE(figures.verbs, 5);
     QCOMPARE(figures.roots, 5);
     QCOMPARE(figures.binyanim, 11);
-    // Nine complete binyanim, היה's qal without present, its nif'al without future.
-    QCOMPARE(figures.forms, 9 * 24 + 20 + 14);
+    // Nine complete binyanim, היה's qal without present, its nif'al without
+    // future; all but the two pu'als and that nif'al with an infinitive and
+    // four imperatives, but for the pi'el's אבד and אבדו, the qal's past.
+    QCOMPARE(figures.forms, 9 * 24 + 20 + 14 + 8 * 5 - 2);
+    QCOMPARE(figures.infinitives, 8);
+    QCOMPARE(figures.imperatives, 8 * 4 - 2);
+    QCOMPARE(figures.formsOfOtherTensesLeftOut, 2);
     QCOMPARE(figures.alternativesDropped, 10); // the nitpa'el past of בקש
     QCOMPARE(figures.tensesDropped, 0);
     QCOMPARE(figures.linesWithoutVerb, 1);
@@ -394,11 +411,12 @@ void tst_LexiconConvert::excerptLeavesOutOtherForms_data()
     QTest::addColumn<QString>("writtenAs"); // in the generator's output
     QTest::addColumn<QString>("form");
     QTest::newRow("object suffix") << u"איבדתיו+"_s << u"איבדתיו"_s;
+    QTest::newRow("imperative with object suffix") << u"אבדני+"_s << u"אבדני"_s;
+    QTest::newRow("infinitive with object suffix") << u"Lאבדני"_s << u"לאבדני"_s;
     QTest::newRow("construct present") << u"מאבדי"_s << u"מאבדי"_s;
-    QTest::newRow("imperative") << u"התאבדי"_s << u"התאבדי"_s;
-    QTest::newRow("imperative, feminine plural") << u"אבדנה"_s << u"אבדנה"_s;
     QTest::newRow("infinitive with bet") << u"Bאבדו"_s << u"באבדו"_s;
-    QTest::newRow("passive participle") << u"אבוד"_s << u"אבוד"_s;
+    // The masculine אבוד is also the qal's imperative.
+    QTest::newRow("passive participle") << u"אבודה"_s << u"אבודה"_s;
     QTest::newRow("nitpa'el past") << u"נתבקשתי"_s << u"נתבקשתי"_s;
 }
 
@@ -419,52 +437,258 @@ void tst_LexiconConvert::excerptLeavesOutOtherForms()
     }
 }
 
-void tst_LexiconConvert::excerptKeepsFirstSpelling()
+void tst_LexiconConvert::excerptParts_data()
 {
-    QStringList errors;
-    const Lexicon lexicon = buildLexicon(excerptOutput(), {}, &errors);
-    QCOMPARE(errors, QStringList());
-    const LexiconBinyan *hitpael = binyanIn(*verbIn(lexicon, u"BQW.json"_s), u"התפעל"_s);
-    QVERIFY(hitpael);
-    QCOMPARE(hitpael->tenses[Past].forms,
-             (QStringList{u"התבקשתי"_s, u"התבקשת"_s, u"התבקשת"_s, u"התבקש"_s, u"התבקשה"_s, u"התבקשנו"_s,
-                          u"התבקשתם"_s, u"התבקשתן"_s, u"התבקשו"_s, u"התבקשו"_s}));
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("binyan");
+    QTest::addColumn<int>("part");          // a Tense
+    QTest::addColumn<QStringList>("forms"); // in the order of its keys; empty: the binyan lacks it
+    QTest::addColumn<int>("sourceLine");
+
+    // The nitpa'el past נתבקשתי ... is the second spelling of each slot.
+    QTest::newRow("hitpael past, first spelling kept")
+        << u"BQW.json"_s << u"התפעל"_s << int(Past)
+        << QStringList{u"התבקשתי"_s, u"התבקשת"_s,  u"התבקשת"_s,  u"התבקש"_s,  u"התבקשה"_s,
+                       u"התבקשנו"_s, u"התבקשתם"_s, u"התבקשתן"_s, u"התבקשו"_s, u"התבקשו"_s}
+        << 10;
+    // The lexicon gives the qal of היה no present, its nif'al no future.
+    QTest::newRow("qal without present") << u"EYE.json"_s << u"פעל"_s << int(Present) << QStringList() << 0;
+    QTest::newRow("qal past of a verb without present")
+        << u"EYE.json"_s << u"פעל"_s << int(Past)
+        << QStringList{u"הייתי"_s, u"היית"_s,  u"היית"_s,  u"היה"_s, u"הייתה"_s,
+                       u"היינו"_s, u"הייתם"_s, u"הייתן"_s, u"היו"_s, u"היו"_s}
+        << 8;
+    QTest::newRow("qal future of a verb without present")
+        << u"EYE.json"_s << u"פעל"_s << int(Future)
+        << QStringList{u"אהיה"_s, u"תהיה"_s, u"תהיי"_s,   u"יהיה"_s, u"תהיה"_s,
+                       u"נהיה"_s, u"תהיו"_s, u"תהיינה"_s, u"יהיו"_s, u"תהיינה"_s}
+        << 8;
+    QTest::newRow("nif'al without future") << u"EYE.json"_s << u"נפעל"_s << int(Future) << QStringList() << 0;
+    QTest::newRow("nif'al present of a verb without future")
+        << u"EYE.json"_s << u"נפעל"_s << int(Present)
+        << QStringList{u"נהיה"_s, u"נהיית"_s, u"נהיים"_s, u"נהיות"_s} << 9;
+    QTest::newRow("nif'al past of a verb without future")
+        << u"EYE.json"_s << u"נפעל"_s << int(Past)
+        << QStringList{u"נהייתי"_s, u"נהיית"_s,  u"נהיית"_s,  u"נהיה"_s, u"נהייתה"_s,
+                       u"נהיינו"_s, u"נהייתם"_s, u"נהייתן"_s, u"נהיו"_s, u"נהיו"_s}
+        << 9;
+    // ירה's nif'al: past and present from line 12, the rest from line 13.
+    QTest::newRow("past from the first line")
+        << u"YRE.json"_s << u"נפעל"_s << int(Past)
+        << QStringList{u"נוריתי"_s, u"נורית"_s,  u"נורית"_s,  u"נורה"_s, u"נורתה"_s,
+                       u"נורינו"_s, u"נוריתם"_s, u"נוריתן"_s, u"נורו"_s, u"נורו"_s}
+        << 12;
+    QTest::newRow("present from the first line")
+        << u"YRE.json"_s << u"נפעל"_s << int(Present)
+        << QStringList{u"נורה"_s, u"נורית"_s, u"נורים"_s, u"נורות"_s} << 12;
+    QTest::newRow("future from the later line")
+        << u"YRE.json"_s << u"נפעל"_s << int(Future)
+        << QStringList{u"איירה"_s, u"תיירה"_s, u"תיירי"_s,   u"יירה"_s, u"תיירה"_s,
+                       u"ניירה"_s, u"תיירו"_s, u"תיירינה"_s, u"יירו"_s, u"תיירינה"_s}
+        << 13;
+    QTest::newRow("qal infinitive") << u"ABD.json"_s << u"פעל"_s << int(Infinitive) << QStringList{u"לאבוד"_s}
+                                    << 6;
+    QTest::newRow("qal imperative") << u"ABD.json"_s << u"פעל"_s << int(Imperative)
+                                    << QStringList{u"אבוד"_s, u"אבדי"_s, u"אבדו"_s, u"אבודנה"_s} << 6;
+    // The pi'el's אבד and אבדו are the qal's past, and left out.
+    QTest::newRow("pi'el imperative") << u"ABD.json"_s << u"פיעל"_s << int(Imperative)
+                                      << QStringList{QString(), u"אבדי"_s, QString(), u"אבדנה"_s} << 5;
+    // The hitpael's התאבד is also its own past.
+    QTest::newRow("hitpael imperative")
+        << u"ABD.json"_s << u"התפעל"_s << int(Imperative)
+        << QStringList{u"התאבד"_s, u"התאבדי"_s, u"התאבדו"_s, u"התאבדנה"_s} << 5;
+    QTest::newRow("hitpael infinitive")
+        << u"ABD.json"_s << u"התפעל"_s << int(Infinitive) << QStringList{u"להתאבד"_s} << 5;
+    QTest::newRow("pu'al: no infinitive")
+        << u"ABHN.json"_s << u"פועל"_s << int(Infinitive) << QStringList() << 0;
+    QTest::newRow("pu'al: no imperative")
+        << u"ABHN.json"_s << u"פועל"_s << int(Imperative) << QStringList() << 0;
+    // woo.dat gives the nif'al of היה "אין_ציווי" and "אין_מקור".
+    QTest::newRow("nif'al without imperative")
+        << u"EYE.json"_s << u"נפעל"_s << int(Imperative) << QStringList() << 0;
+    QTest::newRow("nif'al without infinitive")
+        << u"EYE.json"_s << u"נפעל"_s << int(Infinitive) << QStringList() << 0;
+    QTest::newRow("infinitive from the later line")
+        << u"YRE.json"_s << u"נפעל"_s << int(Infinitive) << QStringList{u"להיירות"_s} << 13;
 }
 
-void tst_LexiconConvert::excerptDefectiveTenses()
+void tst_LexiconConvert::excerptParts()
 {
+    QFETCH(QString, fileName);
+    QFETCH(QString, binyan);
+    QFETCH(int, part);
+    QFETCH(QStringList, forms);
+    QFETCH(int, sourceLine);
+    const Tense tense = Tense(part);
+
     QStringList errors;
     const Lexicon lexicon = buildLexicon(excerptOutput(), {}, &errors);
     QCOMPARE(errors, QStringList());
-    const LexiconVerb *verb = verbIn(lexicon, u"EYE.json"_s);
-    const LexiconBinyan *qal = binyanIn(*verb, u"פעל"_s);
-    const LexiconBinyan *nifal = binyanIn(*verb, u"נפעל"_s);
-    QVERIFY(!qal->has(Present));
-    QCOMPARE(qal->form(Past, u"אנחנו"_s), u"היינו"_s);
-    QCOMPARE(qal->form(Future, u"הוא"_s), u"יהיה"_s);
-    QCOMPARE(nifal->form(Present, u"יחידה"_s), u"נהיית"_s);
-    QCOMPARE(nifal->form(Past, u"היא"_s), u"נהייתה"_s);
-    QVERIFY(!nifal->has(Future));
+    const LexiconVerb *verb = verbIn(lexicon, fileName);
+    QVERIFY(verb);
+    const LexiconBinyan *found = binyanIn(*verb, binyan);
+    QVERIFY(found);
+    QCOMPARE(found->tenses[tense].forms, forms);
+    QCOMPARE(found->has(tense), !forms.isEmpty());
+    if (found->has(tense))
+        QCOMPARE(found->tenses[tense].sourceLine, sourceLine);
 
-    // The file leaves the missing tenses out rather than writing empty forms.
-    const Verb read = verbFromFileBytes(verbFileJson(*verb), u"EYE.json"_s);
-    QCOMPARE(read.binyanim.value(u"פעל"_s).hatya.present, FormMap());
-    QCOMPARE(read.binyanim.value(u"פעל"_s).hatya.past.size(), 10);
-    QCOMPARE(read.binyanim.value(u"נפעל"_s).hatya.future, FormMap());
-    QCOMPARE(read.binyanim.value(u"נפעל"_s).hatya.present.size(), 4);
+    // The file holds the part's keys in its tense's map, or none of them,
+    // and that map no other keys than those of the parts the binyan has.
+    const Verb read = verbFromFileBytes(verbFileJson(*verb), fileName);
+    const Hatya &hatya = read.binyanim.value(binyan).hatya;
+    const FormMap &map = tense == Present ? hatya.present : tense == Past ? hatya.past : hatya.future;
+    const QStringList &keys = tenseKeys(tense);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        QCOMPARE(map.contains(keys.at(i)), !forms.value(i).isEmpty());
+        QCOMPARE(map.value(keys.at(i)), forms.value(i));
+    }
+    qsizetype inMap = 0;
+    for (int t = 0; t < tenseCount; ++t) {
+        const QStringList &partForms = found->tenses[t].forms;
+        if (tenseKey(Tense(t)) == tenseKey(tense))
+            inMap += partForms.size() - partForms.count(QString());
+    }
+    QCOMPARE(map.size(), inMap);
 }
 
-void tst_LexiconConvert::excerptTenseFromLaterLine()
+void tst_LexiconConvert::infinitiveAndImperativeAfterThePersons()
 {
+    // The future's object lists the ten persons, then the infinitive, then the
+    // four imperatives; a pu'al's future ends with its persons.
     QStringList errors;
     const Lexicon lexicon = buildLexicon(excerptOutput(), {}, &errors);
     QCOMPARE(errors, QStringList());
-    const LexiconBinyan *nifal = binyanIn(*verbIn(lexicon, u"YRE.json"_s), u"נפעל"_s);
-    QCOMPARE(nifal->tenses[Past].sourceLine, 12);
-    QCOMPARE(nifal->tenses[Present].sourceLine, 12);
-    QCOMPARE(nifal->tenses[Future].sourceLine, 13);
-    QCOMPARE(nifal->form(Past, u"הוא"_s), u"נורה"_s);
-    QCOMPARE(nifal->form(Future, u"הוא"_s), u"יירה"_s);
+    const QString abd = QString::fromUtf8(verbFileJson(*verbIn(lexicon, u"ABD.json"_s)));
+    QVERIFY2(abd.contains(u"          \"הם\": \"יאבדו\",\n"
+                          "          \"הן\": \"תאבדנה\",\n"
+                          "          \"שם הפועל\": \"לאבוד\",\n"
+                          "          \"ציווי אתה\": \"אבוד\",\n"
+                          "          \"ציווי את\": \"אבדי\",\n"
+                          "          \"ציווי אתם\": \"אבדו\",\n"
+                          "          \"ציווי אתן\": \"אבודנה\"\n"
+                          "        }\n"_s),
+             qPrintable(abd));
+    const QString abhn = QString::fromUtf8(verbFileJson(*verbIn(lexicon, u"ABHN.json"_s)));
+    QVERIFY2(abhn.contains(u"          \"הן\": \"תאובחנה\"\n        }\n"_s), qPrintable(abhn));
+    QCOMPARE(abhn.count(u"שם הפועל"_s), 1); // the pi'el's
+}
+
+void tst_LexiconConvert::infinitiveAsWritten_data()
+{
+    QTest::addColumn<QString>("infinitives"); // the generator's lines, after the paradigm's tenses
+    QTest::addColumn<QStringList>("tenses");  // the paradigm's tenses
+    QTest::addColumn<QString>("infinitive");
+    QTest::addColumn<int>("alternativesDropped");
+    QTest::addColumn<QStringList>("futureKeys"); // of the file's future object
+
+    const QStringList all = {u"עבר"_s, u"הווה"_s, u"עתיד"_s};
+    QStringList withInfinitive = personKeys();
+    withInfinitive.append(u"שם הפועל"_s);
+    QTest::newRow("L for the prefix ל") << u"Lגדל פ,מקור\n"_s << all << u"לגדל"_s << 0 << withInfinitive;
+    // The generator writes a few whole, ל included (ליפול of נפל).
+    QTest::newRow("written whole") << u"ליגדל פ,מקור\n"_s << all << u"ליגדל"_s << 0 << withInfinitive;
+    QTest::newRow("second spelling: the first kept")
+        << u"Lהיגדל פ,מקור\nLיגדל פ,מקור\n"_s << all << u"להיגדל"_s << 1 << withInfinitive;
+    QTest::newRow("with bet: left out")
+        << u"Bגדל פ,מקור\nLגדל פ,מקור\n"_s << all << u"לגדל"_s << 0 << withInfinitive;
+    // The lexicon gives a few binyanim an infinitive but no future (בגר).
+    QTest::newRow("without a future")
+        << u"Lגדל פ,מקור\n"_s << QStringList{u"עבר"_s} << u"לגדל"_s << 0 << QStringList{u"שם הפועל"_s};
+}
+
+void tst_LexiconConvert::infinitiveAsWritten()
+{
+    QFETCH(QString, infinitives);
+    QFETCH(QStringList, tenses);
+    QFETCH(QString, infinitive);
+    QFETCH(int, alternativesDropped);
+    QFETCH(QStringList, futureKeys);
+
+    const QString output =
+        mark(1, u"גדל פ,פי"_s) + paradigm(u"גידל"_s, tenses).chopped(6) + infinitives + u"-----\n"_s;
+    QStringList errors;
+    const Lexicon lexicon = buildLexicon(output, {}, &errors);
+    QCOMPARE(errors, QStringList());
+    const LexiconBinyan &piel = lexicon.verbs.first().binyanim.first();
+    QCOMPARE(piel.tenses[Infinitive].forms, QStringList{infinitive});
+    QVERIFY(!piel.has(Imperative));
+    QCOMPARE(lexicon.figures.alternativesDropped, alternativesDropped);
+    QCOMPARE(lexicon.figures.infinitives, 1);
+
+    const Verb read = verbFromFileBytes(verbFileJson(lexicon.verbs.first()), u"GDL.json"_s);
+    QStringList keys = read.binyanim.value(u"פיעל"_s).hatya.future.keys();
+    QStringList expected = futureKeys;
+    expected.sort();
+    QCOMPARE(keys, expected);
+    QCOMPARE(read.binyanim.value(u"פיעל"_s).hatya.future.value(u"שם הפועל"_s), infinitive);
+}
+
+void tst_LexiconConvert::moodsTakeNoAnswer_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("binyan");
+    QTest::addColumn<QStringList>("imperative"); // as kept, an empty form left out
+    QTest::addColumn<QString>("infinitive");
+    QTest::addColumn<int>("leftOut");
+
+    const QStringList moods = {u"עבר"_s, u"עתיד"_s, u"מקור"_s, u"ציווי"_s};
+    // The pi'el's imperative גדל and גדלו are the qal's past; the look-up,
+    // visiting the pi'el first, would credit it with them.
+    QTest::newRow("another binyan's past")
+        << mark(1, u"גדל פ,קל_אפעל,פי"_s) + paradigm(u"גדל"_s, {u"עבר"_s})
+               + paradigm(u"גידל"_s, moods)
+                     .replace(u"\nגידל פ,ציווי"_s, u"\nגדל פ,ציווי"_s)
+                     .replace(u"\nגידלו פ,ציווי"_s, u"\nגדלו פ,ציווי"_s)
+        << u"GDL.json"_s << u"פיעל"_s << QStringList{QString(), u"גידלי"_s, QString(), u"גידלנה"_s}
+        << u"לגידל"_s << 2;
+    QTest::newRow("another verb's future")
+        << mark(1, u"גדל פ,פי"_s)
+               + paradigm(u"גידל"_s, moods).replace(u"\nגידל פ,ציווי"_s, u"\nאגדל פ,ציווי"_s)
+               + mark(2, u"נגד פ,קל_אפעל"_s)
+               + paradigm(u"אגד"_s).replace(u"אאגד פ,עתיד,אני"_s, u"אגדל פ,עתיד,אני"_s)
+        << u"GDL.json"_s << u"פיעל"_s << QStringList{QString(), u"גידלי"_s, u"גידלו"_s, u"גידלנה"_s}
+        << u"לגידל"_s << 1;
+    // The same binyan's past: no other answer to take.
+    QTest::newRow("its own past") << mark(1, u"גדל פ,פי"_s) + paradigm(u"גידל"_s, moods) << u"GDL.json"_s
+                                  << u"פיעל"_s << QStringList{u"גידל"_s, u"גידלי"_s, u"גידלו"_s, u"גידלנה"_s}
+                                  << u"לגידל"_s << 0;
+    QTest::newRow("infinitive") << mark(1, u"גדל פ,פי"_s) + paradigm(u"גידל"_s, moods)
+                                       + mark(2, u"לגד פ,קל_אפעל"_s)
+                                       + paradigm(u"לגד"_s).replace(u"\nלגד פ,עבר,הוא"_s,
+                                                                    u"\nלגידל פ,עבר,הוא"_s)
+                                << u"GDL.json"_s << u"פיעל"_s
+                                << QStringList{u"גידל"_s, u"גידלי"_s, u"גידלו"_s, u"גידלנה"_s} << QString()
+                                << 1;
+}
+
+void tst_LexiconConvert::moodsTakeNoAnswer()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, fileName);
+    QFETCH(QString, binyan);
+    QFETCH(QStringList, imperative);
+    QFETCH(QString, infinitive);
+    QFETCH(int, leftOut);
+
+    QStringList errors;
+    const Lexicon lexicon = buildLexicon(output, {}, &errors);
+    QCOMPARE(errors, QStringList());
+    const LexiconBinyan *found = binyanIn(*verbIn(lexicon, fileName), binyan);
+    QVERIFY(found);
+    QCOMPARE(found->tenses[Imperative].forms, imperative);
+    QCOMPARE(found->form(Infinitive, u"שם הפועל"_s), infinitive);
+    QCOMPARE(found->has(Infinitive), !infinitive.isEmpty());
+    QCOMPARE(lexicon.figures.formsOfOtherTensesLeftOut, leftOut);
+    QCOMPARE(lexicon.figures.imperatives, int(imperative.size() - imperative.count(QString())));
+
+    // The file leaves the key out; the look-up then credits the tense's binyan.
+    const Verb read = verbFromFileBytes(verbFileJson(*verbIn(lexicon, fileName)), fileName);
+    const FormMap future = read.binyanim.value(binyan).hatya.future;
+    for (qsizetype i = 0; i < imperativeKeys().size(); ++i)
+        QCOMPARE(future.value(imperativeKeys().at(i), u"(none)"_s),
+                 imperative.at(i).isEmpty() ? u"(none)"_s : imperative.at(i));
 }
 
 void tst_LexiconConvert::linesOfOneRootMerge()
@@ -546,27 +770,35 @@ void tst_LexiconConvert::refiledLineRanksAfterTargetRoot()
     QCOMPARE(lexicon.figures.tensesDropped, 1);
 }
 
-void tst_LexiconConvert::refiledLineLeftOut()
+void tst_LexiconConvert::refiledLeftOut_data()
 {
-    const QString output =
-        mark(1, u"גדד פ,פי"_s) + paradigm(u"גודד"_s) + mark(2, u"גדל פ,פי"_s) + paradigm(u"גידל"_s);
-    QStringList errors;
-    const Lexicon lexicon = buildLexicon(output, {{u"גדד פ,פי"_s, QString(), u"test"_s, {}}}, &errors);
-    QCOMPARE(errors, QStringList());
-    QCOMPARE(lexicon.verbs.size(), 1);
-    QCOMPARE(lexicon.verbs.first().lines, QList<int>{2});
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<Refiling>("refiling");
+    QTest::addColumn<QStringList>("binyanim"); // of the one verb that stays
+    QTest::addColumn<QList<int>>("lines");     // its woo.dat lines
+
+    QTest::newRow("whole line") << mark(1, u"גדד פ,פי"_s) + paradigm(u"גודד"_s) + mark(2, u"גדל פ,פי"_s)
+                                       + paradigm(u"גידל"_s)
+                                << Refiling{u"גדד פ,פי"_s, QString(), u"test"_s, {}} << QStringList{u"פיעל"_s}
+                                << QList<int>{2};
+    QTest::newRow("some binyanim of the line")
+        << mark(1, u"גדל פ,פי,הת"_s) + paradigm(u"גידל"_s) + paradigm(u"התגדל"_s)
+        << Refiling{u"גדל פ,פי,הת"_s, QString(), u"test"_s, {u"התפעל"_s}} << QStringList{u"פיעל"_s}
+        << QList<int>{1};
 }
 
-void tst_LexiconConvert::refiledBinyanimLeftOut()
+void tst_LexiconConvert::refiledLeftOut()
 {
-    const QString output = mark(1, u"גדל פ,פי,הת"_s) + paradigm(u"גידל"_s) + paradigm(u"התגדל"_s);
+    QFETCH(QString, output);
+    QFETCH(Refiling, refiling);
+    QFETCH(QStringList, binyanim);
+    QFETCH(QList<int>, lines);
     QStringList errors;
-    const Lexicon lexicon =
-        buildLexicon(output, {{u"גדל פ,פי,הת"_s, QString(), u"test"_s, {u"התפעל"_s}}}, &errors);
+    const Lexicon lexicon = buildLexicon(output, {refiling}, &errors);
     QCOMPARE(errors, QStringList());
     QCOMPARE(lexicon.verbs.size(), 1);
-    QCOMPARE(binyanNamesOf(lexicon.verbs.first()), QStringList{u"פיעל"_s});
-    QCOMPARE(lexicon.verbs.first().lines, QList<int>{1});
+    QCOMPARE(binyanNamesOf(lexicon.verbs.first()), binyanim);
+    QCOMPARE(lexicon.verbs.first().lines, lines);
 }
 
 void tst_LexiconConvert::refilingTable()
@@ -727,6 +959,8 @@ void tst_LexiconConvert::irregularVerbs()
     QCOMPARE(qal.tenses[Present].forms, (QStringList{u"יכל"_s, u"יכלה"_s, u"יכלים"_s, u"יכלות"_s}));
     QCOMPARE(qal.form(Past, u"אנחנו"_s), u"יכלנו"_s);
     QCOMPARE(qal.form(Future, u"הוא"_s), u"ייכל"_s);
+    QCOMPARE(qal.tenses[Infinitive].forms, QStringList{u"ליכל"_s});
+    QCOMPARE(qal.tenses[Imperative].forms, (QStringList{u"יכל"_s, u"יכלי"_s, u"יכלו"_s, u"יכלנה"_s}));
     QCOMPARE(qal.tenses[Past].sourceLine, 0);
 
     const LexiconVerb *live = verbIn(lexicon, u"HYE.json"_s);
@@ -742,7 +976,10 @@ void tst_LexiconConvert::irregularVerbs()
     QCOMPARE(figures.irregularLeftOut, 2);
     QCOMPARE(figures.alternativesDropped, 1); // the second future יחיה
     QCOMPARE(figures.binyanim, 3);
-    QCOMPARE(figures.forms, 3 * 24);
+    // The two irregular qals add an infinitive and four imperatives each.
+    QCOMPARE(figures.forms, 3 * 24 + 2 * 5);
+    QCOMPARE(figures.infinitives, 2);
+    QCOMPARE(figures.imperatives, 8);
 }
 
 void tst_LexiconConvert::irregularRanksAfterRootLines()
@@ -761,6 +998,9 @@ void tst_LexiconConvert::irregularRanksAfterRootLines()
     const LexiconBinyan &qal = lexicon.verbs.first().binyanim.first();
     QCOMPARE(qal.tenses[Past].sourceLine, 3);
     QCOMPARE(qal.tenses[Future].sourceLine, 0); // only the irregular paradigm has it
+    QCOMPARE(qal.tenses[Infinitive].sourceLine, 0);
+    QCOMPARE(qal.form(Infinitive, u"שם הפועל"_s), u"לגדל"_s);
+    QCOMPARE(qal.tenses[Imperative].sourceLine, 0);
     QCOMPARE(qal.form(Future, u"הוא"_s), u"יגדל"_s);
     QCOMPARE(qal.form(Present, u"יחידה"_s), u"גדלה"_s);
     QCOMPARE(lexicon.figures.alternativesDropped, 1);
@@ -821,7 +1061,7 @@ void tst_LexiconConvert::irregularProblems_data()
     const IrregularFiling say{u"לומר"_s, QString(), QString(), u"x"_s};
     QTest::newRow("paradigm without a table line")
         << two << QList<IrregularFiling>{able}
-        << u"irregular verbs line 31: the paradigm \"לומר\" has no line in the irregular table"_s;
+        << u"irregular verbs line 37: the paradigm \"לומר\" has no line in the irregular table"_s;
     QTest::newRow("table line beginning no paradigm")
         << two << QList<IrregularFiling>{able, say, {u"יהי"_s, QString(), QString(), u"x"_s}}
         << u"irregular table: \"יהי\" begins no paradigm of the irregular verbs"_s;
@@ -829,10 +1069,10 @@ void tst_LexiconConvert::irregularProblems_data()
                                   << u"irregular table: \"לומר\" is listed again"_s;
     QTest::newRow("two paradigms with one first form")
         << two + u"-----\nלומר\n"_s << QList<IrregularFiling>{able, say}
-        << u"irregular verbs line 33: a second paradigm begins with \"לומר\" (first on line 31)"_s;
+        << u"irregular verbs line 39: a second paradigm begins with \"לומר\" (first on line 37)"_s;
     QTest::newRow("filed paradigm without a tense")
         << two << QList<IrregularFiling>{able, {u"לומר"_s, u"אמר"_s, u"פעל"_s, u"x"_s}}
-        << u"irregular verbs line 31 (פעל): no form of a tense the verb files hold"_s;
+        << u"irregular verbs line 37 (פעל): no form of a tense the verb files hold"_s;
     QTest::newRow("incomplete tense")
         << QString(irregularParadigm(u"יכל"_s)).remove(u"יכלנו פ,עבר,אנו\n"_s) << QList<IrregularFiling>{able}
         << u"irregular verbs line 2 (פעל): the עבר has 9 of its 10 forms"_s;
@@ -883,6 +1123,17 @@ void tst_LexiconConvert::conversionProblems_data()
     QTest::newRow("incomplete tense")
         << mark(1, u"גדל פ,פי"_s) + paradigm(u"גידל"_s, {u"עבר"_s}, u"הן"_s) << QList<Refiling>()
         << u"woo.dat line 1 (פיעל): the עבר has 9 of its 10 forms"_s;
+    QTest::newRow("incomplete imperative")
+        << mark(1, u"גדל פ,פי"_s) + paradigm(u"גידל"_s, {u"עבר"_s}).chopped(6) + u"גדל פ,ציווי,אתה\n-----\n"_s
+        << QList<Refiling>() << u"woo.dat line 1 (פיעל): the ציווי has 1 of its 4 forms"_s;
+    QTest::newRow("imperative of a third person")
+        << mark(1, u"גדל פ,פי"_s) + paradigm(u"גידל"_s, {u"עבר"_s}).chopped(6)
+               + u"יגדל פ,ציווי,הוא\n-----\n"_s
+        << QList<Refiling>() << u"woo.dat line 1 (פיעל): unknown description \"פ,ציווי,הוא\""_s;
+    QTest::newRow("L on a form that is no infinitive")
+        << mark(1, u"גדל פ,פי"_s) + paradigm(u"גידל"_s, {u"עבר"_s}).chopped(6)
+               + u"Lגדל פ,ציווי,אתה\n-----\n"_s
+        << QList<Refiling>() << u"woo.dat line 1 (פיעל): unexpected characters in \"Lגדל\""_s;
     QTest::newRow("form before the first mark")
         << u"גידל פ,עבר,הוא\n"_s + mark(1, u"גדל פ,פי"_s) << QList<Refiling>()
         << u"generator output line 1: a form before the first marked verb "
@@ -1075,10 +1326,13 @@ void tst_LexiconConvert::commandWritesFolder()
              QByteArray("verbs: 6\n"
                         "roots: 6\n"
                         "binyanim: 12\n"
-                        "forms: 274\n"
+                        "forms: 317\n"
+                        "infinitives among them: 9\n"
+                        "imperatives among them: 34\n"
                         "glossed binyanim: 2\n"
                         "second spellings left out: 10\n"
                         "tenses already given by an earlier line, left out: 0\n"
+                        "infinitives and imperatives spelled like another binyan's tense form, left out: 2\n"
                         "verb lines without a binyan: 1\n"
                         "irregular paradigms filed: 1\n"
                         "irregular paradigms left out: 1\n"));
@@ -1111,7 +1365,7 @@ void tst_LexiconConvert::commandWritesNothingOnProblem_data()
         << u"%2: irregular table line 3: expected <first form>\\t<root or ->\\t<binyan or ->\\t<reason>"_s;
     QTest::newRow("irregular paradigm without table line")
         << QByteArray() << u"יכל\tיכל\tפעל\twhole\n"_s.toUtf8()
-        << u"irregular verbs line 31: the paradigm \"לומר\" has no line in the irregular table"_s;
+        << u"irregular verbs line 37: the paradigm \"לומר\" has no line in the irregular table"_s;
 }
 
 void tst_LexiconConvert::commandWritesNothingOnProblem()

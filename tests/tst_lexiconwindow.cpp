@@ -61,6 +61,8 @@ private slots:
     void commonForm();
     void judgedForm_data();
     void judgedForm();
+    void infinitiveAndImperative_data();
+    void infinitiveAndImperative();
     void notFound_data();
     void notFound();
     void sharedKeyInEachRoot_data();
@@ -218,6 +220,17 @@ void tst_LexiconWindow::lookUp_data()
         << u"הסרתי"_s << u"SVR.json"_s << u"הפעיל"_s << u"Translation: To remove, take off"_s
         << QStringList{u"הופעל"_s, u"הפעיל"_s, u"פעל"_s}
         << QStringList{u"הפעיל אני עבר הסרתי"_s, u"הופעל הוא עבר הוסר"_s, u"פעל הוא עבר סר"_s};
+    // The imperative שב of ישב is left out of the library: it would take the
+    // answer of the qal past and present שב of שוב, as ישב comes first by lemma.
+    QTest::newRow("imperative spelled like a past of another verb")
+        << u"שב"_s << u"WVB.json"_s << u"פעל"_s << u"Translation: To return, come back"_s
+        << QStringList{u"הופעל"_s, u"הפעיל"_s, u"פעל"_s}
+        << QStringList{u"פעל הוא עבר שב"_s, u"פעל הוא הווה שב"_s, u"פעל הוא עתיד ישוב"_s};
+    // The pi'el's imperative כתב likewise, or it would take the qal's past.
+    QTest::newRow("imperative spelled like a past of another binyan")
+        << u"כתב"_s << u"KTB.json"_s << u"פעל"_s << u"Translation: To write"_s
+        << QStringList{u"הופעל"_s, u"הפעיל"_s, u"התפעל"_s, u"נפעל"_s, u"פועל"_s, u"פיעל"_s, u"פעל"_s}
+        << QStringList{u"פעל הוא עבר כתב"_s, u"פיעל הוא עבר כיתב"_s};
     QTest::newRow("defective nif'al: only a future")
         << u"יינזר"_s << u"NZR.json"_s << u"נפעל"_s << u"Translation: "_s
         << QStringList{u"התפעל"_s, u"נפעל"_s}
@@ -297,6 +310,48 @@ void tst_LexiconWindow::commonForm()
     QCOMPARE(resultEdit->toPlainText(), result);
 }
 
+void tst_LexiconWindow::infinitiveAndImperative_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("result");
+    // "binyan person tense form": a cell of the verb's table.
+    QTest::addColumn<QString>("cell");
+
+    QTest::newRow("infinitive לכתוב") << u"לכתוב"_s << u"Translation: To write"_s << u"פעל אני עבר כתבתי"_s;
+    QTest::newRow("infinitive ללכת") << u"ללכת"_s << u"Translation: To go, walk"_s << u"פעל אני עבר הלכתי"_s;
+    QTest::newRow("hitpael infinitive להשתמש")
+        << u"להשתמש"_s << u"Translation: To use"_s << u"התפעל אני עבר השתמשתי"_s;
+    QTest::newRow("imperative שבי") << u"שבי"_s << u"Translation: To sit"_s << u"פעל אני עבר ישבתי"_s;
+    QTest::newRow("imperative תן") << u"תן"_s << u"Translation: To give"_s << u"פעל אני עבר נתתי"_s;
+    QTest::newRow("imperative קום") << u"קום"_s << u"Translation: To get up, rise, stand up"_s
+                                    << u"פעל אני עבר קמתי"_s;
+    QTest::newRow("imperative, feminine plural")
+        << u"כתובנה"_s << u"Translation: To write"_s << u"פעל אתן עתיד תכתובנה"_s;
+}
+
+void tst_LexiconWindow::infinitiveAndImperative()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, result);
+    QFETCH(QString, cell);
+
+    generate(form);
+
+    QCOMPARE(resultEdit->toPlainText(), result);
+    // The table keeps its fixed rows: the verb's persons, no infinitive, no imperative.
+    const QStringList parts = cell.split(u' ');
+    int row = -1;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (cellText(table, r, 0) == u"=== "_s + parts.at(0) + u" ==="_s)
+            row = r + 1 + int(persons.indexOf(parts.at(1)));
+        for (int column = 0; column < table->columnCount(); ++column)
+            QVERIFY2(cellText(table, r, column) != form, qPrintable(u"row %1"_s.arg(r)));
+    }
+    QVERIFY2(row > 0, qPrintable(cell));
+    QCOMPARE(cellText(table, row, 0), parts.at(1));
+    QCOMPARE(cellText(table, row, int(columns.indexOf(parts.at(2)))), parts.at(3));
+}
+
 void tst_LexiconWindow::judgedForm_data()
 {
     QTest::addColumn<QString>("form");
@@ -342,8 +397,8 @@ void tst_LexiconWindow::notFound_data()
     QTest::addColumn<QString>("form");
     QTest::newRow("object suffix") << u"איבדתיו"_s;
     QTest::newRow("construct present") << u"מאבדי"_s;
-    QTest::newRow("infinitive") << u"לכתוב"_s;
-    QTest::newRow("imperative, feminine plural") << u"אבדנה"_s;
+    QTest::newRow("infinitive with bet") << u"בכתבו"_s;
+    QTest::newRow("imperative with object suffix") << u"אבדני"_s;
 }
 
 void tst_LexiconWindow::notFound()

@@ -47,6 +47,7 @@ class tst_ReportTool : public QObject
 private slots:
     void printsTheReport_data();
     void printsTheReport();
+    void printsInfinitiveAndImperatives();
     void refusesArguments();
     void failsWhenTheReportCannotBeWritten();
     void failsWhenTheFolderCannotBeRead();
@@ -88,6 +89,33 @@ void tst_ReportTool::printsTheReport()
     // The same text the library function gives in this process, byte for byte.
     QCOMPARE(run.output, HebrewLevel1(QString()).toUtf8());
     QCOMPARE(run.log, expectedLog);
+}
+
+void tst_ReportTool::printsInfinitiveAndImperatives()
+{
+    // A verb of the library: the future of its pi'el also holds the
+    // infinitive and the imperatives, printed in key order after the ten
+    // persons; the pu'al has neither.
+    VerbFolder folder;
+    REQUIRE_RELATIVE_VERB_FOLDER(folder);
+    folder.add("ABHN.json", readFile(QStringLiteral(LEXICON_DIR "/verbs/ABHN.json")));
+
+    const ReportRun run = runReport(QDir::currentPath());
+
+    QCOMPARE(run.exitCode, 0);
+    const QString report = QString::fromUtf8(run.output);
+    // The pu'al's block comes first, by name; its future ends with the persons.
+    QVERIFY2(report.contains(QStringLiteral("  הן: תאובחנה\n\nבניין: פיעל\n")), qPrintable(report));
+    QVERIFY2(report.endsWith(QStringLiteral("  הן: תאבחנה\n"
+                                            "  ציווי את: אבחני\n"
+                                            "  ציווי אתה: אבחן\n"
+                                            "  ציווי אתם: אבחנו\n"
+                                            "  ציווי אתן: אבחנה\n"
+                                            "  שם הפועל: לאבחן\n"
+                                            "\n")),
+             qPrintable(report));
+    QCOMPARE(report.count(QStringLiteral("שם הפועל")), 1);
+    QCOMPARE(run.output, HebrewLevel1(QString()).toUtf8());
 }
 
 void tst_ReportTool::refusesArguments()

@@ -5,7 +5,8 @@
 // in a fixed order, each closed by a "-----" line; every form comes with its
 // description ("איבדתי פ,עבר,אני"). The marks tell which verb line a paradigm
 // belongs to, so that its root and binyanim are known. lexicon/README.md
-// states the rules applied here.
+// states the rules applied here; lexiconstages.h lists the conversion's
+// stages and the files that hold them.
 
 #ifndef LEXICON_H
 #define LEXICON_H
@@ -28,17 +29,29 @@ const QStringList &lemmaOrder();
 // Present-tense keys, then person keys, in the order the verb files use.
 const QStringList &presentKeys();
 const QStringList &personKeys();
+// The keys of the infinitive ("שם הפועל") and of the four imperatives
+// ("ציווי אתה", "ציווי את", "ציווי אתם", "ציווי אתן").
+const QStringList &infinitiveKeys();
+const QStringList &imperativeKeys();
 
-enum Tense { Present, Past, Future };
-inline constexpr int tenseCount = 3;
-// "הווה", "עבר", "עתיד".
+// The parts of a binyan's conjugation. The infinitive and the imperative are
+// no tenses, but they are kept like one: each whole or absent, taken from the
+// first line that has it. A verb file writes them into the future's object,
+// after its ten persons.
+enum Tense { Present, Past, Future, Infinitive, Imperative };
+inline constexpr int tenseCount = 5;
+// The key of the object that holds the part in a verb file: "הווה", "עבר",
+// or "עתיד" for the future, the infinitive and the imperative.
 QString tenseKey(Tense tense);
-// The keys a complete tense holds: presentKeys() or personKeys().
+// The keys a complete part holds: presentKeys(), personKeys(),
+// infinitiveKeys() or imperativeKeys().
 const QStringList &tenseKeys(Tense tense);
 
 struct LexiconTense
 {
-    QStringList forms;  // empty when the binyan lacks the tense, else one per key
+    // Empty when the binyan lacks the part, else one per key; an empty form
+    // is an imperative left out (see buildLexicon).
+    QStringList forms;
     int sourceLine = 0; // the woo.dat line the forms came from, 0 for an irregular verb
 };
 
@@ -97,11 +110,14 @@ struct LexiconFigures
     int roots = 0; // different root letters
     int binyanim = 0;
     int forms = 0;
+    int infinitives = 0; // forms, counted in forms too
+    int imperatives = 0;
     int glossed = 0;
-    int alternativesDropped = 0; // second spellings for a slot
-    int tensesDropped = 0;       // a tense already given by an earlier line
-    int linesWithoutVerb = 0;    // verb lines that yield no binyan at all
-    int irregularFiled = 0;      // irregular paradigms filed under a root
+    int alternativesDropped = 0;       // second spellings for a slot
+    int tensesDropped = 0;             // a tense (or infinitive, imperative) already given by an earlier line
+    int formsOfOtherTensesLeftOut = 0; // infinitives and imperatives spelled like another binyan's tense form
+    int linesWithoutVerb = 0;          // verb lines that yield no binyan at all
+    int irregularFiled = 0;            // irregular paradigms filed under a root
     int irregularLeftOut = 0;
 };
 
@@ -134,8 +150,10 @@ QList<Refiling> parseRefilings(const QString &text, QStringList *errors);
 QList<IrregularFiling> parseIrregularTable(const QString &text, QStringList *errors);
 
 // Builds the library from the generator's output and the irregular verbs,
-// which rank after the lines of their root. Every problem is appended to
-// errors; the result is only meaningful when errors stays empty.
+// which rank after the lines of their root. An infinitive or imperative
+// spelled like a past, present or future form of another binyan is left out.
+// Every problem is appended to errors; the result is only meaningful when
+// errors stays empty.
 Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refilings, QStringList *errors,
                      const IrregularVerbs &irregular = {});
 

@@ -54,6 +54,50 @@ void prefixAll(QStringList *lines, qsizetype from, const QString &prefix)
         (*lines)[i].prepend(prefix);
 }
 
+// Replaces the verb files of the folder with the library's.
+bool writeFolder(QDir folder, const Lexicon &lexicon, QTextStream &err)
+{
+    if (!QDir().mkpath(folder.path())) {
+        err << "makelexicon: cannot create " << folder.path() << '\n';
+        return false;
+    }
+    // Roots may disappear from one version of the lexicon to the next.
+    for (const QString &name : folder.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        if (!folder.remove(name)) {
+            err << "makelexicon: cannot remove " << folder.filePath(name) << '\n';
+            return false;
+        }
+    }
+    for (const LexiconVerb &verb : std::as_const(lexicon.verbs)) {
+        QFile file(folder.filePath(verb.fileName));
+        const QByteArray json = verbFileJson(verb);
+        if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size()) {
+            err << "makelexicon: cannot write " << file.fileName() << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+void printFigures(const LexiconFigures &figures)
+{
+    QTextStream out(stdout);
+    out << "verbs: " << figures.verbs << '\n'
+        << "roots: " << figures.roots << '\n'
+        << "binyanim: " << figures.binyanim << '\n'
+        << "forms: " << figures.forms << '\n'
+        << "infinitives among them: " << figures.infinitives << '\n'
+        << "imperatives among them: " << figures.imperatives << '\n'
+        << "glossed binyanim: " << figures.glossed << '\n'
+        << "second spellings left out: " << figures.alternativesDropped << '\n'
+        << "tenses already given by an earlier line, left out: " << figures.tensesDropped << '\n'
+        << "infinitives and imperatives spelled like another binyan's tense form, left out: "
+        << figures.formsOfOtherTensesLeftOut << '\n'
+        << "verb lines without a binyan: " << figures.linesWithoutVerb << '\n'
+        << "irregular paradigms filed: " << figures.irregularFiled << '\n'
+        << "irregular paradigms left out: " << figures.irregularLeftOut << '\n';
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -100,37 +144,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    if (!QDir().mkpath(folder.path())) {
-        err << "makelexicon: cannot create " << folder.path() << '\n';
+    if (!writeFolder(folder, lexicon, err))
         return 1;
-    }
-    // Roots may disappear from one version of the lexicon to the next.
-    for (const QString &name : folder.entryList({QStringLiteral("*.json")}, QDir::Files)) {
-        if (!folder.remove(name)) {
-            err << "makelexicon: cannot remove " << folder.filePath(name) << '\n';
-            return 1;
-        }
-    }
-    for (const LexiconVerb &verb : std::as_const(lexicon.verbs)) {
-        QFile file(folder.filePath(verb.fileName));
-        const QByteArray json = verbFileJson(verb);
-        if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size()) {
-            err << "makelexicon: cannot write " << file.fileName() << '\n';
-            return 1;
-        }
-    }
-
-    const LexiconFigures &figures = lexicon.figures;
-    QTextStream out(stdout);
-    out << "verbs: " << figures.verbs << '\n'
-        << "roots: " << figures.roots << '\n'
-        << "binyanim: " << figures.binyanim << '\n'
-        << "forms: " << figures.forms << '\n'
-        << "glossed binyanim: " << figures.glossed << '\n'
-        << "second spellings left out: " << figures.alternativesDropped << '\n'
-        << "tenses already given by an earlier line, left out: " << figures.tensesDropped << '\n'
-        << "verb lines without a binyan: " << figures.linesWithoutVerb << '\n'
-        << "irregular paradigms filed: " << figures.irregularFiled << '\n'
-        << "irregular paradigms left out: " << figures.irregularLeftOut << '\n';
+    printFigures(lexicon.figures);
     return 0;
 }

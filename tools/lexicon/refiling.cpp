@@ -1,0 +1,256 @@
+// Refiling and irregular verbs: the verb lines filed under their roots, or
+// under the root a refiling names, or left out; the paradigms of hspell's
+// irregular verbs filed as their table says; and the two tables themselves.
+#include "lexiconstages.h"
+
+#include <QSet>
+
+namespace {
+
+// Where the lines go: each under its root, a refiled one under its target
+// root, after that root's own lines.
+struct LinesByRoot
+{
+    RootGroups groups; // with the own lines, still without paradigms
+    QList<QPair<QString, const VerbLine *>> refiled;
+    QHash<int, QStringList> binyanimLeftOut; // by woo.dat line
+};
+
+LinesByRoot fileLines(const QList<VerbLine> &lines, const QList<Refiling> &refilings, QStringList *errors)
+{
+    LinesByRoot filed;
+    QHash<QString, int> refilingOfLine;
+    for (int i = 0; i < refilings.size(); ++i)
+        refilingOfLine.insert(refilings.at(i).line, i);
+    QSet<int> refilingsUsed;
+    for (const VerbLine &line : lines) {
+        QString error;
+        QStringList letters = rootLettersOfWord(line.word, &error);
+        if (letters.isEmpty()) {
+            errors->append(QStringLiteral("woo.dat line %1: %2").arg(line.number).arg(error));
+            continue;
+        }
+        const auto refiling = refilingOfLine.constFind(line.text);
+        if (refiling != refilingOfLine.constEnd() && !refilings.at(*refiling).binyanim.isEmpty()) {
+            refilingsUsed.insert(*refiling);
+            filed.binyanimLeftOut.insert(line.number, refilings.at(*refiling).binyanim);
+        } else if (refiling != refilingOfLine.constEnd()) {
+            refilingsUsed.insert(*refiling);
+            const QString target = refilings.at(*refiling).targetRoot;
+            if (target.isEmpty())
+                continue;
+            filed.refiled.append({rootLettersOfWord(target, &error).join(QString()), &line});
+            if (!filed.groups.contains(filed.refiled.last().first))
+                filed.groups[filed.refiled.last().first].letters = rootLettersOfWord(target, &error);
+            continue;
+        }
+        RootGroup &group = filed.groups[letters.join(QString())];
+        group.letters = letters;
+        group.lines.append(line.number);
+        group.irregular.append(QString());
+        group.contributions.append(QList<Paradigm>());
+    }
+    for (int i = 0; i < refilings.size(); ++i) {
+        if (!refilingsUsed.contains(i))
+            errors->append(
+                QStringLiteral("refiling \"%1\" matches no verb line of woo.dat").arg(refilings.at(i).line));
+    }
+    return filed;
+}
+
+struct IrregularParadigm
+{
+    int line = 0; // of its first form
+    Block block;
+};
+
+// The paradigms of biza-verbs.hif by their first form; empty ones are skipped.
+QHash<QString, IrregularParadigm> readIrregularParadigms(const QString &text, QStringList *errors)
+{
+    QHash<QString, IrregularParadigm> paradigms;
+    IrregularParadigm current;
+    const QStringList rows = text.split(u'\n');
+    for (qsizetype i = 0; i <= rows.size(); ++i) {
+        const QString row = i < rows.size() ? rows.at(i).trimmed() : QStringLiteral("-----");
+        if (row.isEmpty() || row.startsWith(u'#'))
+            continue;
+        if (row != QLatin1String("-----")) {
+            if (current.block.isEmpty())
+                current.line = int(i + 1);
+            const QStringList fields = row.split(u' ', Qt::SkipEmptyParts);
+            current.block.append({fields.at(0), fields.mid(1).join(u' ')});
+            continue;
+        }
+        if (current.block.isEmpty())
+            continue;
+        const QString first = current.block.first().form;
+        if (paradigms.contains(first))
+            errors->append(QStringLiteral("irregular verbs line %1: a second paradigm begins with \"%2\" "
+                                          "(first on line %3)")
+                               .arg(current.line)
+                               .arg(first)
+                               .arg(paradigms.value(first).line));
+        else
+            paradigms.insert(first, current);
+        current = IrregularParadigm();
+    }
+    return paradigms;
+}
+
+// The paradigm a table line files, or false with the problem reported.
+bool paradigmOfFiling(const IrregularFiling &filing, const IrregularParadigm &found, LexiconFigures &figures,
+                      Paradigm *paradigm, QStringList *errors)
+{
+    const QString where = QStringLiteral("irregular verbs line %1 (%2): ").arg(found.line).arg(filing.binyan);
+    *paradigm = paradigmOfBlock(where, filing.binyan, found.block, figures, errors);
+    if (isEmpty(*paradigm)) {
+        errors->append(where + QStringLiteral("no form of a tense the verb files hold"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QList<TableRow> tableRows(const QString &text)
+{
+    QList<TableRow> rows;
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith(u'#'))
+            rows.append({int(i + 1), line.split(u'\t')});
+    }
+    return rows;
+}
+
+RootGroups groupLinesByRoot(const QList<VerbLine> &lines, const QList<Refiling> &refilings,
+                            LexiconFigures &figures, QStringList *errors)
+{
+    LinesByRoot filed = fileLines(lines, refilings, errors);
+    // The paradigms of each line, in the same order as the lines above.
+    QHash<int, const VerbLine *> lineByNumber;
+    for (const VerbLine &line : lines)
+        lineByNumber.insert(line.number, &line);
+    for (RootGroup &group : filed.groups) {
+        for (int i = 0; i < group.lines.size(); ++i) {
+            const int number = group.lines.at(i);
+            group.contributions[i] = paradigmsOfLine(*lineByNumber.value(number),
+                                                     filed.binyanimLeftOut.value(number), figures, errors);
+        }
+    }
+    for (const auto &[key, line] : std::as_const(filed.refiled)) {
+        RootGroup &group = filed.groups[key];
+        group.lines.append(line->number);
+        group.irregular.append(QString());
+        group.contributions.append(
+            paradigmsOfLine(*line, filed.binyanimLeftOut.value(line->number), figures, errors));
+    }
+    return filed.groups;
+}
+
+void fileIrregularVerbs(const IrregularVerbs &irregular, RootGroups &groups, LexiconFigures &figures,
+                        QStringList *errors)
+{
+    const QHash<QString, IrregularParadigm> paradigms = readIrregularParadigms(irregular.paradigms, errors);
+    QSet<QString> filed;
+    for (const IrregularFiling &filing : irregular.filings) {
+        const auto found = paradigms.constFind(filing.firstForm);
+        if (found == paradigms.constEnd()) {
+            errors->append(QStringLiteral("irregular table: \"%1\" begins no paradigm of the irregular verbs")
+                               .arg(filing.firstForm));
+            continue;
+        }
+        if (filed.contains(filing.firstForm)) {
+            errors->append(QStringLiteral("irregular table: \"%1\" is listed again").arg(filing.firstForm));
+            continue;
+        }
+        filed.insert(filing.firstForm);
+        if (filing.root.isEmpty()) {
+            ++figures.irregularLeftOut;
+            continue;
+        }
+        QString error;
+        const QStringList letters = rootLettersOfWord(filing.root, &error);
+        Paradigm paradigm;
+        if (letters.isEmpty() || !binyanNames().contains(filing.binyan))
+            continue; // reported with the table
+        if (!paradigmOfFiling(filing, *found, figures, &paradigm, errors))
+            continue;
+        // Each is one binyan of its root, after the root's lines.
+        RootGroup &group = groups[letters.join(QString())];
+        group.letters = letters;
+        group.lines.append(0);
+        group.irregular.append(filing.firstForm);
+        group.contributions.append({paradigm});
+        ++figures.irregularFiled;
+    }
+    for (auto paradigm = paradigms.constBegin(); paradigm != paradigms.constEnd(); ++paradigm) {
+        if (!filed.contains(paradigm.key()))
+            errors->append(
+                QStringLiteral(
+                    "irregular verbs line %1: the paradigm \"%2\" has no line in the irregular table")
+                    .arg(paradigm->line)
+                    .arg(paradigm.key()));
+    }
+}
+
+QList<Refiling> parseRefilings(const QString &text, QStringList *errors)
+{
+    QList<Refiling> refilings;
+    for (const auto &[line, fields] : tableRows(text)) {
+        const QString where = QStringLiteral("refiling line %1: ").arg(line);
+        if (fields.size() < 3 || fields.size() > 4 || fields.at(0).trimmed().isEmpty()
+            || fields.at(2).trimmed().isEmpty()) {
+            errors->append(
+                where + QStringLiteral("expected <woo.dat line>\\t<root or ->\\t<reason>[\\t<binyanim>]"));
+            continue;
+        }
+        Refiling refiling{lineText(fields.at(0)), fields.at(1).trimmed(), fields.at(2).trimmed(), {}};
+        if (refiling.targetRoot == u'-')
+            refiling.targetRoot.clear();
+        if (fields.size() == 4)
+            refiling.binyanim = fields.at(3).trimmed().split(u',', Qt::SkipEmptyParts);
+        QString error;
+        if (!refiling.targetRoot.isEmpty() && rootLettersOfWord(refiling.targetRoot, &error).isEmpty())
+            errors->append(where + error);
+        if (fields.size() == 4 && (refiling.binyanim.isEmpty() || !refiling.targetRoot.isEmpty()))
+            errors->append(where + QStringLiteral("binyanim can only be left out, with \"-\" as the root"));
+        for (const QString &binyan : std::as_const(refiling.binyanim)) {
+            if (!binyanNames().contains(binyan))
+                errors->append(where + QStringLiteral("\"%1\" is not a binyan name").arg(binyan));
+        }
+        refilings.append(refiling);
+    }
+    return refilings;
+}
+
+QList<IrregularFiling> parseIrregularTable(const QString &text, QStringList *errors)
+{
+    QList<IrregularFiling> filings;
+    for (const auto &[line, fields] : tableRows(text)) {
+        const QString where = QStringLiteral("irregular table line %1: ").arg(line);
+        if (fields.size() != 4 || fields.at(0).trimmed().isEmpty() || fields.at(3).trimmed().isEmpty()) {
+            errors->append(
+                where + QStringLiteral("expected <first form>\\t<root or ->\\t<binyan or ->\\t<reason>"));
+            continue;
+        }
+        IrregularFiling filing{fields.at(0).trimmed(), fields.at(1).trimmed(), fields.at(2).trimmed(),
+                               fields.at(3).trimmed()};
+        if (filing.root == u'-')
+            filing.root.clear();
+        if (filing.binyan == u'-')
+            filing.binyan.clear();
+        QString error;
+        if (filing.root.isEmpty() != filing.binyan.isEmpty())
+            errors->append(where + QStringLiteral("give both a root and a binyan, or neither"));
+        else if (!filing.root.isEmpty() && rootLettersOfWord(filing.root, &error).isEmpty())
+            errors->append(where + error);
+        else if (!filing.binyan.isEmpty() && !binyanNames().contains(filing.binyan))
+            errors->append(where + QStringLiteral("\"%1\" is not a binyan name").arg(filing.binyan));
+        filings.append(filing);
+    }
+    return filings;
+}

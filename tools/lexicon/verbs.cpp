@@ -1,0 +1,241 @@
+// Verbs and files by root: the paradigms of one root shared out among its
+// verbs, one file each, and each verb's binyanim made of them.
+#include "lexiconstages.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+struct PlacedParadigm
+{
+    int source; // index into the group's lines
+    Paradigm paradigm;
+};
+
+// The paradigms of one root that make one verb, with the lines they come from.
+struct Variant
+{
+    QList<int> lines;
+    QStringList irregular;
+    QList<PlacedParadigm> paradigms; // in the order of the group's lines
+};
+
+QString pastHu(const Paradigm &paradigm)
+{
+    return paradigm.forms[Past].value(QStringLiteral("הוא"));
+}
+
+// A binyan is known by its past "הוא" form: a paradigm that gives another
+// one for a binyan the verb has belongs to another verb of the same root.
+bool fits(const Paradigm &paradigm, const Variant &variant)
+{
+    for (const PlacedParadigm &other : variant.paradigms) {
+        if (other.paradigm.binyan == paradigm.binyan && !pastHu(paradigm).isEmpty()
+            && !pastHu(other.paradigm).isEmpty() && pastHu(other.paradigm) != pastHu(paradigm))
+            return false;
+    }
+    return true;
+}
+
+// The active binyan a passive one is the passive of, else empty.
+QString activeOf(const QString &binyan)
+{
+    if (binyan == QStringLiteral("פועל"))
+        return QStringLiteral("פיעל");
+    if (binyan == QStringLiteral("הופעל"))
+        return QStringLiteral("הפעיל");
+    return {};
+}
+
+// A form without ו and י, which in the unpointed spelling mostly write the
+// binyan's vowels: a pu'al and its pi'el (דובר, דיבר; עוור, עיוור) and a
+// hof'al and its hif'il (הונבט, הנביט) keep the same letters.
+QString withoutVavAndYod(QString form)
+{
+    form.remove(u'ו');
+    form.remove(u'י');
+    return form;
+}
+
+bool holdsActiveOf(const Variant &variant, const Paradigm &passive)
+{
+    const QString active = activeOf(passive.binyan);
+    return std::any_of(
+        variant.paradigms.cbegin(), variant.paradigms.cend(), [&](const PlacedParadigm &other) {
+            return other.paradigm.binyan == active && !pastHu(other.paradigm).isEmpty()
+                   && withoutVavAndYod(pastHu(other.paradigm)) == withoutVavAndYod(pastHu(passive));
+        });
+}
+
+// Adds the paradigm to the first verb it fits, with byActive the first that
+// also holds its active binyan; to a new verb if none does.
+void place(QList<Variant> &variants, int source, const Paradigm &paradigm, bool byActive)
+{
+    auto variant = variants.end();
+    if (byActive)
+        variant = std::find_if(variants.begin(), variants.end(), [&paradigm](const Variant &candidate) {
+            return fits(paradigm, candidate) && holdsActiveOf(candidate, paradigm);
+        });
+    if (variant == variants.end())
+        variant = std::find_if(variants.begin(), variants.end(),
+                               [&paradigm](const Variant &candidate) { return fits(paradigm, candidate); });
+    if (variant == variants.end())
+        variant = variants.insert(variants.end(), Variant());
+    variant->paradigms.append({source, paradigm});
+}
+
+// The verb's paradigms back in the order of the lines, which decides which
+// line gives a tense, and the lines it comes from; a line without a binyan
+// stays with the first verb.
+void orderByLines(Variant &variant, bool first, const RootGroup &group)
+{
+    std::stable_sort(variant.paradigms.begin(), variant.paradigms.end(),
+                     [](const PlacedParadigm &a, const PlacedParadigm &b) { return a.source < b.source; });
+    for (int i = 0; i < group.lines.size(); ++i) {
+        const bool contributes =
+            std::any_of(variant.paradigms.cbegin(), variant.paradigms.cend(),
+                        [i](const PlacedParadigm &placed) { return placed.source == i; });
+        if (!contributes && !(first && group.contributions.at(i).isEmpty()))
+            continue;
+        if (group.lines.at(i) != 0)
+            variant.lines.append(group.lines.at(i));
+        else
+            variant.irregular.append(group.irregular.at(i));
+    }
+}
+
+// Each paradigm joins the first verb it fits; a pu'al or hof'al the first
+// that holds the pi'el or hif'il it is the passive of, if one does. Passives
+// are placed last, so that every active binyan of the root is known.
+QList<Variant> variantsOf(const RootGroup &group)
+{
+    QList<Variant> variants{Variant()};
+    QList<QPair<int, const Paradigm *>> passives;
+    for (int i = 0; i < group.lines.size(); ++i) {
+        for (const Paradigm &paradigm : group.contributions.at(i)) {
+            if (!activeOf(paradigm.binyan).isEmpty() && !pastHu(paradigm).isEmpty())
+                passives.append({i, &paradigm});
+            else
+                place(variants, i, paradigm, false);
+        }
+    }
+    for (const auto &[source, paradigm] : std::as_const(passives))
+        place(variants, source, *paradigm, true);
+    for (int v = 0; v < variants.size(); ++v)
+        orderByLines(variants[v], v == 0, group);
+    return variants;
+}
+
+// A binyan of the verb, each part taken whole from the first line that has it.
+LexiconBinyan binyanOf(const QString &name, const RootGroup &group, const Variant &variant,
+                       LexiconFigures &figures)
+{
+    LexiconBinyan binyan;
+    binyan.name = name;
+    for (const auto &[source, paradigm] : variant.paradigms) {
+        const int line = group.lines.at(source);
+        if (paradigm.binyan != name)
+            continue;
+        for (int t = 0; t < tenseCount; ++t) {
+            if (paradigm.forms[t].isEmpty())
+                continue;
+            QStringList forms;
+            for (const QString &formKey : tenseKeys(Tense(t)))
+                forms.append(paradigm.forms[t].value(formKey));
+            if (binyan.tenses[t].forms.isEmpty())
+                binyan.tenses[t] = {forms, line};
+            else if (binyan.tenses[t].forms != forms)
+                ++figures.tensesDropped;
+        }
+    }
+    return binyan;
+}
+
+int formsIn(const LexiconTense &tense)
+{
+    return int(tense.forms.size() - tense.forms.count(QString()));
+}
+
+} // namespace
+
+QList<LexiconVerb> verbsOfRoot(const RootGroup &group, LexiconFigures &figures)
+{
+    QList<LexiconVerb> verbs;
+    const QList<Variant> variants = variantsOf(group);
+    for (int v = 0; v < variants.size(); ++v) {
+        const Variant &variant = variants.at(v);
+        LexiconVerb verb;
+        verb.root = withFinalLetter(group.letters);
+        verb.fileName = fileNameOfRoot(group.letters, v + 1);
+        verb.lines = variant.lines;
+        verb.irregular = variant.irregular;
+        for (const QString &name : binyanNames()) {
+            const LexiconBinyan binyan = binyanOf(name, group, variant, figures);
+            if (std::any_of(std::cbegin(binyan.tenses), std::cend(binyan.tenses),
+                            [](const LexiconTense &tense) { return !tense.forms.isEmpty(); }))
+                verb.binyanim.append(binyan);
+        }
+        if (verb.binyanim.isEmpty())
+            figures.linesWithoutVerb += int(variant.lines.size());
+        else
+            verbs.append(verb);
+    }
+    return verbs;
+}
+
+// The look-up credits the first binyan that holds a typed form, so an
+// infinitive or imperative spelled like a past, present or future form of
+// another binyan would take that form's answer (the pi'el's imperative כתב
+// that of the qal's past כתב, ראו of ירא that of ראה's past). Such forms are
+// left out, unless its own binyan has it in a tense too: the new keys add
+// answers and take none.
+void leaveOutFormsOfOtherTenses(Lexicon &lexicon)
+{
+    QHash<QString, QSet<QPair<int, int>>> tenseHolders; // form to the binyanim holding it in a tense
+    for (int v = 0; v < lexicon.verbs.size(); ++v) {
+        for (int b = 0; b < lexicon.verbs.at(v).binyanim.size(); ++b) {
+            for (const Tense tense : {Present, Past, Future}) {
+                for (const QString &form : lexicon.verbs.at(v).binyanim.at(b).tenses[tense].forms)
+                    tenseHolders[form].insert({v, b});
+            }
+        }
+    }
+    for (int v = 0; v < lexicon.verbs.size(); ++v) {
+        for (int b = 0; b < lexicon.verbs.at(v).binyanim.size(); ++b) {
+            for (const Tense part : {Infinitive, Imperative}) {
+                LexiconTense &mood = lexicon.verbs[v].binyanim[b].tenses[part];
+                for (QString &form : mood.forms) {
+                    // Where its own binyan holds it in a tense, the form takes no answer.
+                    const QSet<QPair<int, int>> holders = tenseHolders.value(form);
+                    if (!holders.isEmpty() && !holders.contains({v, b})) {
+                        form.clear();
+                        ++lexicon.figures.formsOfOtherTensesLeftOut;
+                    }
+                }
+                if (formsIn(mood) == 0)
+                    mood = LexiconTense();
+            }
+        }
+    }
+}
+
+void countLibrary(Lexicon &lexicon)
+{
+    LexiconFigures &figures = lexicon.figures;
+    figures.verbs = int(lexicon.verbs.size());
+    QSet<QString> roots;
+    for (const LexiconVerb &verb : std::as_const(lexicon.verbs))
+        roots.insert(verb.root.join(QString()));
+    figures.roots = int(roots.size());
+    for (const LexiconVerb &verb : std::as_const(lexicon.verbs)) {
+        figures.binyanim += int(verb.binyanim.size());
+        for (const LexiconBinyan &binyan : verb.binyanim) {
+            for (const LexiconTense &tense : binyan.tenses)
+                figures.forms += formsIn(tense);
+            figures.infinitives += formsIn(binyan.tenses[Infinitive]);
+            figures.imperatives += formsIn(binyan.tenses[Imperative]);
+        }
+    }
+}
