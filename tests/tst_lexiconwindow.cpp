@@ -72,6 +72,7 @@ private:
     void generate(const QString &form);
 
     VerbFolder folder;
+    QList<QStringList> judgedTable; // tests/data/judged-forms.tsv, field by field
     MainWindow *window = nullptr;
     QTextEdit *inputEdit = nullptr;
     QTextEdit *resultEdit = nullptr;
@@ -92,6 +93,17 @@ void tst_LexiconWindow::initTestCase()
     QCOMPARE(log.lines.size(), fileCount);
     for (const QString &line : std::as_const(log.lines))
         QVERIFY2(line.startsWith(debugLine(u"Loaded verb: "_s)), qPrintable(line));
+
+    QFile judged(QStringLiteral(TEST_DATA_DIR "/judged-forms.tsv"));
+    QVERIFY(judged.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!judged.atEnd()) {
+        const QString line = QString::fromUtf8(judged.readLine()).chopped(1);
+        if (!line.isEmpty() && !line.startsWith(u'#'))
+            judgedTable.append(line.split(u'\t'));
+    }
+    QCOMPARE(judgedTable.size(), 150);
+    for (const QStringList &fields : std::as_const(judgedTable))
+        QVERIFY2(fields.size() == 6, qPrintable(fields.join(u' ')));
 
     const Widgets widgets = widgetsOf(*window);
     inputEdit = widgets.input;
@@ -298,6 +310,11 @@ void tst_LexiconWindow::commonForm_data()
     QTest::newRow("qal present of רצה") << u"רוצה"_s << u"Translation: To want"_s;
     QTest::newRow("qal present of עבד") << u"עובד"_s << u"Translation: To work"_s;
     QTest::newRow("hif'il past, also the hof'al past") << u"הוספת"_s << u"Translation: To add"_s;
+    // The lexicon files these binyanim under a root of their own; they stand
+    // beside the verb's others now.
+    QTest::newRow("qal present, also the hof'al of הוליך") << u"הולך"_s << u"Translation: To go, walk"_s;
+    QTest::newRow("nif'al future beside its past")
+        << u"יינזק"_s << u"Translation: To be damaged, be harmed"_s;
 }
 
 void tst_LexiconWindow::commonForm()
@@ -358,25 +375,15 @@ void tst_LexiconWindow::judgedForm_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("miss"); // why the window shows another reading, or empty
 
-    // Each row that both readers judged alike: "<rank>\t<form>\t<reader 1>\t
-    // <reader 2>\t<the window's text for that reading>\t<"as judged" or why not>".
-    QFile table(QStringLiteral(TEST_DATA_DIR "/judged-forms.tsv"));
-    QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
-    int rows = 0;
-    while (!table.atEnd()) {
-        const QString line = QString::fromUtf8(table.readLine()).chopped(1);
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList fields = line.split(u'\t');
-        QCOMPARE(fields.size(), 6);
-        ++rows;
+    // "<rank>\t<form>\t<reader 1>\t<reader 2>\t<the window's text for that
+    // reading>\t<"as judged" or why not>"; rows both readers judged alike.
+    for (const QStringList &fields : std::as_const(judgedTable)) {
         if (fields.at(2) != fields.at(3) || fields.at(2) == u"unclear"_s)
             continue;
         const QString miss = fields.at(5) == u"as judged"_s ? QString() : fields.at(5);
         QTest::addRow("%s %s", qPrintable(fields.at(0)), qPrintable(fields.at(1)))
             << fields.at(1) << fields.at(4) << miss;
     }
-    QCOMPARE(rows, 150);
 }
 
 void tst_LexiconWindow::judgedForm()
