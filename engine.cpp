@@ -400,13 +400,16 @@ void readBatches(Batches &batches)
 }
 
 // Run by the calling thread, for each batch in turn. While the batch is still
-// being read, this thread reads the next unclaimed one rather than wait: on a
-// pool of few threads it is one reader more.
+// being read and the one after it is not read either, this thread reads the
+// next unclaimed batch rather than wait: on a pool of few threads it is one
+// reader more. Where the pool is ahead, reading here would only hold up the
+// merging.
 QList<ListedFile> takeBatch(Batches &batches, qsizetype batch)
 {
     std::unique_lock<std::mutex> lock(batches.mutex);
     while (!batches.read[batch]) {
-        if (batches.mayClaim())
+        const bool poolIsAhead = batch + 1 < batches.count && batches.read[batch + 1];
+        if (batches.mayClaim() && (batches.claimed == batch || !poolIsAhead))
             readNextBatch(batches, lock);
         else
             batches.batchRead.wait(lock);
