@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -38,77 +37,48 @@ const char verbFolderPath[] = VERB_FOLDER_PATH;
 namespace {
 
 // The keys that verb files use stand in thousands of maps: one shared copy of
-// each saves an allocation per entry that would live as long as the map. Each
-// list is in QString order, the order in which a JSON object lists its keys.
-QList<QString> vocabulary(std::initializer_list<QString> words)
-{
-    QList<QString> sorted(words);
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
-}
+// each saves an allocation per entry that would live as long as the map.
 
 const QList<QString> &presentKeys()
 {
-    static const QList<QString> keys = vocabulary({
+    static const QList<QString> keys = {
         QStringLiteral("יחיד"),
         QStringLiteral("יחידה"),
         QStringLiteral("רבים"),
         QStringLiteral("רבות"),
-    });
+    };
     return keys;
 }
 
 const QList<QString> &pastKeys()
 {
-    static const QList<QString> keys = vocabulary({
-        QStringLiteral("אני"),
-        QStringLiteral("אתה"),
-        QStringLiteral("את"),
-        QStringLiteral("הוא"),
-        QStringLiteral("היא"),
-        QStringLiteral("אנחנו"),
-        QStringLiteral("אתם"),
-        QStringLiteral("אתן"),
-        QStringLiteral("הם"),
-        QStringLiteral("הן"),
-    });
+    static const QList<QString> keys = {
+        QStringLiteral("אני"), QStringLiteral("אתה"),   QStringLiteral("את"),  QStringLiteral("הוא"),
+        QStringLiteral("היא"), QStringLiteral("אנחנו"), QStringLiteral("אתם"), QStringLiteral("אתן"),
+        QStringLiteral("הם"),  QStringLiteral("הן"),
+    };
     return keys;
 }
 
 // The persons, the infinitive and the imperatives.
 const QList<QString> &futureKeys()
 {
-    static const QList<QString> keys = vocabulary({
-        QStringLiteral("אני"),
-        QStringLiteral("אתה"),
-        QStringLiteral("את"),
-        QStringLiteral("הוא"),
-        QStringLiteral("היא"),
-        QStringLiteral("אנחנו"),
-        QStringLiteral("אתם"),
-        QStringLiteral("אתן"),
-        QStringLiteral("הם"),
-        QStringLiteral("הן"),
-        QStringLiteral("שם הפועל"),
-        QStringLiteral("ציווי אתה"),
-        QStringLiteral("ציווי את"),
-        QStringLiteral("ציווי אתם"),
-        QStringLiteral("ציווי אתן"),
-    });
+    static const QList<QString> keys = {
+        QStringLiteral("אני"),      QStringLiteral("אתה"),       QStringLiteral("את"),
+        QStringLiteral("הוא"),      QStringLiteral("היא"),       QStringLiteral("אנחנו"),
+        QStringLiteral("אתם"),      QStringLiteral("אתן"),       QStringLiteral("הם"),
+        QStringLiteral("הן"),       QStringLiteral("שם הפועל"),  QStringLiteral("ציווי אתה"),
+        QStringLiteral("ציווי את"), QStringLiteral("ציווי אתם"), QStringLiteral("ציווי אתן"),
+    };
     return keys;
 }
 
 const QList<QString> &binyanNames()
 {
-    static const QList<QString> names = vocabulary({
-        QStringLiteral("פעל"),
-        QStringLiteral("נפעל"),
-        QStringLiteral("פיעל"),
-        QStringLiteral("פועל"),
-        QStringLiteral("הפעיל"),
-        QStringLiteral("הופעל"),
-        QStringLiteral("התפעל"),
-    });
+    static const QList<QString> names = {
+        QStringLiteral("פעל"),   QStringLiteral("נפעל"),  QStringLiteral("פיעל"),  QStringLiteral("פועל"),
+        QStringLiteral("הפעיל"), QStringLiteral("הופעל"), QStringLiteral("התפעל"),
+    };
     return names;
 }
 
