@@ -36,29 +36,76 @@ const char verbFolderPath[] = VERB_FOLDER_PATH;
 
 namespace {
 
-// The person and present-tense keys stand in every form map: one shared copy
-// of each saves an allocation per form that would live as long as the map.
-QString sharedKey(const QString &key)
+// The keys that verb files use stand in thousands of maps: one shared copy of
+// each saves an allocation per entry that would live as long as the map.
+
+const QList<QString> &presentKeys()
 {
-    static const QString vocabulary[] = {
-        QStringLiteral("אני"),  QStringLiteral("אתה"),   QStringLiteral("את"),   QStringLiteral("הוא"),
-        QStringLiteral("היא"),  QStringLiteral("אנחנו"), QStringLiteral("אתם"),  QStringLiteral("אתן"),
-        QStringLiteral("הם"),   QStringLiteral("הן"),    QStringLiteral("יחיד"), QStringLiteral("יחידה"),
-        QStringLiteral("רבים"), QStringLiteral("רבות"),
+    static const QList<QString> keys = {
+        QStringLiteral("יחיד"),
+        QStringLiteral("יחידה"),
+        QStringLiteral("רבים"),
+        QStringLiteral("רבות"),
     };
-    for (const QString &word : vocabulary) {
+    return keys;
+}
+
+const QList<QString> &pastKeys()
+{
+    static const QList<QString> keys = {
+        QStringLiteral("אני"), QStringLiteral("אתה"),   QStringLiteral("את"),  QStringLiteral("הוא"),
+        QStringLiteral("היא"), QStringLiteral("אנחנו"), QStringLiteral("אתם"), QStringLiteral("אתן"),
+        QStringLiteral("הם"),  QStringLiteral("הן"),
+    };
+    return keys;
+}
+
+// The persons, the infinitive and the imperatives.
+const QList<QString> &futureKeys()
+{
+    static const QList<QString> keys = {
+        QStringLiteral("אני"),      QStringLiteral("אתה"),       QStringLiteral("את"),
+        QStringLiteral("הוא"),      QStringLiteral("היא"),       QStringLiteral("אנחנו"),
+        QStringLiteral("אתם"),      QStringLiteral("אתן"),       QStringLiteral("הם"),
+        QStringLiteral("הן"),       QStringLiteral("שם הפועל"),  QStringLiteral("ציווי אתה"),
+        QStringLiteral("ציווי את"), QStringLiteral("ציווי אתם"), QStringLiteral("ציווי אתן"),
+    };
+    return keys;
+}
+
+const QList<QString> &binyanNames()
+{
+    static const QList<QString> names = {
+        QStringLiteral("פעל"),   QStringLiteral("נפעל"),  QStringLiteral("פיעל"),  QStringLiteral("פועל"),
+        QStringLiteral("הפעיל"), QStringLiteral("הופעל"), QStringLiteral("התפעל"),
+    };
+    return names;
+}
+
+QString sharedKey(const QString &key, const QList<QString> &keys)
+{
+    for (const QString &word : keys) {
         if (word == key)
             return word;
     }
     return key;
 }
 
-FormMap formsFromJson(const QJsonObject &tense)
+// Every member of the object, its value converted by convert. The members
+// come in the map's own order, so each goes to the end of the map without a
+// search (where one does not, the hint only costs a search).
+template <typename Value, typename Convert>
+QMap<QString, Value> mapFromJson(const QJsonObject &object, const QList<QString> &keys, Convert convert)
 {
-    FormMap forms;
-    for (auto it = tense.constBegin(); it != tense.constEnd(); ++it)
-        forms.insert(sharedKey(it.key()), it.value().toString());
-    return forms;
+    QMap<QString, Value> map;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+        map.insert(map.cend(), sharedKey(it.key(), keys), convert(it.value()));
+    return map;
+}
+
+FormMap formsFromJson(const QJsonObject &tense, const QList<QString> &keys)
+{
+    return mapFromJson<QString>(tense, keys, [](const QJsonValueConstRef &form) { return form.toString(); });
 }
 
 Binyan binyanFromJson(const QJsonObject &object)
@@ -68,9 +115,9 @@ Binyan binyanFromJson(const QJsonObject &object)
     // Object keys are unique, so looking the three tenses up reads the same
     // members as a walk would, without turning every key into a string.
     const QJsonObject conjugation = object.value(u"הטיה").toObject();
-    binyan.hatya.present = formsFromJson(conjugation.value(u"הווה").toObject());
-    binyan.hatya.past = formsFromJson(conjugation.value(u"עבר").toObject());
-    binyan.hatya.future = formsFromJson(conjugation.value(u"עתיד").toObject());
+    binyan.hatya.present = formsFromJson(conjugation.value(u"הווה").toObject(), presentKeys());
+    binyan.hatya.past = formsFromJson(conjugation.value(u"עבר").toObject(), pastKeys());
+    binyan.hatya.future = formsFromJson(conjugation.value(u"עתיד").toObject(), futureKeys());
     return binyan;
 }
 
@@ -82,9 +129,9 @@ Verb verbFromJson(const QJsonObject &object)
     verb.root.reserve(root.size());
     for (const QJsonValue &letter : root)
         verb.root.append(letter.toString());
-    const QJsonObject binyanim = object.value(u"בניינים").toObject();
-    for (auto it = binyanim.constBegin(); it != binyanim.constEnd(); ++it)
-        verb.binyanim.insert(it.key(), binyanFromJson(it.value().toObject()));
+    verb.binyanim = mapFromJson<Binyan>(
+        object.value(u"בניינים").toObject(), binyanNames(),
+        [](const QJsonValueConstRef &binyan) { return binyanFromJson(binyan.toObject()); });
     return verb;
 }
 
@@ -153,7 +200,9 @@ FileReading readingFromBytes(const QByteArray &fileBytes)
 FileReading readingOfFile(const QString &filePath)
 {
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // Unbuffered: the whole file is read at once, so a buffer of the device's
+    // own would only be filled and copied out again.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return rejected(FileReading::CannotOpen);
     // Text mode drops every CR as it reads, at the price of a pass over every
     // file; dropping them here costs nothing for the usual file without any.
@@ -237,27 +286,52 @@ QList<ListedFile> readBatch(const QList<QString> &paths, qsizetype batch)
 }
 
 // The batches of one loader call, shared by the calling thread and the pool's
-// tasks. Each batch is read by whichever thread claims it first, a task or
-// the calling thread when it needs a batch that no task has started, so that
-// a call made while the pool is busy still ends. The tasks own this with the
-// call, as one may start only after the call has returned.
+// tasks. Batches are claimed in visiting order by whichever thread comes
+// first: a task, or the calling thread whenever the batch it needs next is
+// not read yet, so that a call made while the pool is busy still ends. The
+// tasks own this with the call, as one may start only after the call has
+// returned.
 struct Batches
 {
-    enum State : char { Queued, Claimed, Read };
-
     Batches(const QList<QString> &paths, qsizetype window)
         : paths(paths)
-        , states((paths.size() + filesPerBatch - 1) / filesPerBatch, Queued)
+        , count((paths.size() + filesPerBatch - 1) / filesPerBatch)
+        , read(count, false)
         , window(window)
     {}
 
+    // A batch may be claimed once the one a window's length before it has
+    // been taken for merging, so that only a window of batches is in memory.
+    bool mayClaim() const
+    {
+        return claimed < count && claimed < taken + qsizetype(window.size());
+    }
+
     std::mutex mutex;
-    std::condition_variable batchRead;
+    std::condition_variable batchRead;  // waited for by the calling thread
+    std::condition_variable batchTaken; // waited for by the tasks
     const QList<QString> paths;
-    std::vector<State> states;
+    const qsizetype count;
+    qsizetype claimed = 0;
+    qsizetype taken = 0;
+    std::vector<bool> read;
     // Read and not yet merged, batch number modulo the window.
     std::vector<QList<ListedFile>> window;
 };
+
+// Claims the next batch, reads it with the lock released and hands it over.
+void readNextBatch(Batches &batches, std::unique_lock<std::mutex> &lock)
+{
+    const qsizetype batch = batches.claimed++;
+    // Tasks that wait for room in the window have nothing left to claim.
+    if (batches.claimed == batches.count)
+        batches.batchTaken.notify_all();
+    lock.unlock();
+    QList<ListedFile> files = readBatch(batches.paths, batch);
+    lock.lock();
+    batches.window[batch % batches.window.size()] = std::move(files);
+    batches.read[batch] = true;
+}
 
 // QThreadPool hands a task to its thread under a lock inside Qt, which is not
 // built for ThreadSanitizer, so it cannot see that all the caller did before
@@ -281,47 +355,54 @@ void atTaskStart()
 #endif
 }
 
-// Run by a pool thread.
-void readQueuedBatch(const std::shared_ptr<Batches> &batches, qsizetype batch)
+// Run by each of the pool's tasks: reads batches until all are claimed.
+void readBatches(Batches &batches)
 {
-    {
-        const std::lock_guard<std::mutex> lock(batches->mutex);
-        if (batches->states[batch] != Batches::Queued)
-            return;
-        batches->states[batch] = Batches::Claimed;
+    std::unique_lock<std::mutex> lock(batches.mutex);
+    while (batches.claimed < batches.count) {
+        if (batches.mayClaim()) {
+            readNextBatch(batches, lock);
+            batches.batchRead.notify_one();
+        } else {
+            batches.batchTaken.wait(lock);
+        }
     }
-    QList<ListedFile> files = readBatch(batches->paths, batch);
-    const std::lock_guard<std::mutex> lock(batches->mutex);
-    batches->window[batch % batches->window.size()] = std::move(files);
-    batches->states[batch] = Batches::Read;
-    batches->batchRead.notify_one();
 }
 
-// Run by the calling thread, for each batch in turn.
+// Run by the calling thread, for each batch in turn. While the batch is still
+// being read and the one after it is not read either, this thread reads the
+// next unclaimed batch rather than wait: on a pool of few threads it is one
+// reader more. Where the pool is ahead, reading here would only hold up the
+// merging.
 QList<ListedFile> takeBatch(Batches &batches, qsizetype batch)
 {
     std::unique_lock<std::mutex> lock(batches.mutex);
-    if (batches.states[batch] == Batches::Queued) {
-        batches.states[batch] = Batches::Claimed;
-        lock.unlock();
-        return readBatch(batches.paths, batch);
+    while (!batches.read[batch]) {
+        const bool poolIsAhead = batch + 1 < batches.count && batches.read[batch + 1];
+        if (batches.mayClaim() && (batches.claimed == batch || !poolIsAhead))
+            readNextBatch(batches, lock);
+        else
+            batches.batchRead.wait(lock);
     }
-    batches.batchRead.wait(lock, [&] { return batches.states[batch] == Batches::Read; });
+    ++batches.taken;
+    batches.batchTaken.notify_one();
     return std::exchange(batches.window[batch % batches.window.size()], {});
 }
 
 // Runs on the calling thread, in visiting order, so that the map and the log
 // come out exactly as from one file after the other.
-void mergeListedFile(VerbMap &verbs, const ListedFile &file, const QString &path, const QString &name)
+void mergeListedFile(VerbMap &verbs, ListedFile &&file, const QString &path, const QString &name)
 {
     if (file.skipped)
         return;
     writeWarning(file.reading, path);
-    const Verb &verb = file.reading.verb;
-    if (verb.lemma.isEmpty())
+    const QString lemma = file.reading.verb.lemma;
+    if (lemma.isEmpty())
         return;
-    verbs[verb.lemma] = verb;
-    QMessageLogger().debug() << "Loaded verb:" << verb.lemma << "from" << name;
+    // Moved, not copied: a copy would count up every field's reference,
+    // which lies in the memory of the thread that read the file.
+    verbs[lemma] = std::move(file.reading.verb);
+    QMessageLogger().debug() << "Loaded verb:" << lemma << "from" << name;
 }
 
 } // namespace
@@ -346,13 +427,14 @@ VerbMap loadAllVerbs(const QString &folderPath)
     for (const QString &name : names)
         paths.append(folder.filePath(name));
 
-    // Files are read and parsed on the thread pool, a batch of consecutive
-    // files per task, while this thread merges them in visiting order. Only a
-    // few batches per thread are in flight, so memory stays bounded however
-    // large the folder. Batches keep the hand-overs between threads, each a
-    // wake-up, rare beside the reading. With a single pool thread, or no more
-    // files than make one batch, a hand-over would only add to the work, so
-    // the files are then read here.
+    // Files are read and parsed on the thread pool, by one task per thread
+    // that reads batches of consecutive files one after another, while this
+    // thread merges them in visiting order. Only a few batches per thread are
+    // in flight, so memory stays bounded however large the folder. Batches
+    // keep the hand-overs between threads, each a wake-up, rare beside the
+    // reading. With a single pool thread, or no more files than make one
+    // batch, a hand-over would only add to the work, so the files are then
+    // read here.
     QThreadPool *const pool = QThreadPool::globalInstance();
     const int threads = pool->maxThreadCount();
     if (threads < 2 || paths.size() <= filesPerBatch) {
@@ -361,22 +443,19 @@ VerbMap loadAllVerbs(const QString &folderPath)
         return verbs;
     }
     const auto batches = std::make_shared<Batches>(paths, batchesPerThread * threads);
-    const qsizetype batchCount = qsizetype(batches->states.size());
-    const qsizetype window = qsizetype(batches->window.size());
-    qsizetype queued = 0;
-    for (qsizetype batch = 0; batch < batchCount; ++batch) {
-        for (; queued < batchCount && queued < batch + window; ++queued) {
-            std::function<void()> task = [batches, queued] {
-                atTaskStart();
-                readQueuedBatch(batches, queued);
-            };
-            beforePoolStart();
-            pool->start(std::move(task));
-        }
-        const QList<ListedFile> files = takeBatch(*batches, batch);
+    for (int reader = 0; reader < threads; ++reader) {
+        std::function<void()> task = [batches] {
+            atTaskStart();
+            readBatches(*batches);
+        };
+        beforePoolStart();
+        pool->start(std::move(task));
+    }
+    for (qsizetype batch = 0; batch < batches->count; ++batch) {
+        QList<ListedFile> files = takeBatch(*batches, batch);
         for (qsizetype i = 0; i < files.size(); ++i) {
             const qsizetype index = batch * filesPerBatch + i;
-            mergeListedFile(verbs, files.at(i), paths.at(index), names.at(index));
+            mergeListedFile(verbs, std::move(files[i]), paths.at(index), names.at(index));
         }
     }
     return verbs;

@@ -13,8 +13,9 @@
 // their forms are spelled like the commonest forms of another binyan (the
 // pu'al past עומד like the qal present), and a reader means those.
 //
-// Threads: loadAllVerbs reads and parses the files on Qt's global thread pool
-// and builds the map on the calling thread, file by file in visiting order,
+// Threads: loadAllVerbs reads and parses the files on Qt's global thread pool,
+// one task per pool thread, and on the calling thread whenever it would wait;
+// it builds the map on the calling thread, file by file in visiting order,
 // so the map and the message log come out as from one file after the other,
 // and every message is written from the calling thread. With a pool of one
 // thread, or a folder of a few files, it reads them on the calling thread.

@@ -15,6 +15,8 @@ test=(
     perl # tools/lexicon/regenerate.sh: apt-get source (dpkg-dev), hspell's generator
     libbenchmark-dev valgrind # the benchmark and its profiling
     clang libclang-rt-14-dev # the fuzzer
+    clang-format # the formatting check
+    linux-perf # profiling the loader
 )
 
 case $need in
