@@ -63,13 +63,12 @@ const QList<QString> &pastKeys()
 // The persons, the infinitive and the imperatives.
 const QList<QString> &futureKeys()
 {
-    static const QList<QString> keys = {
-        QStringLiteral("אני"),      QStringLiteral("אתה"),       QStringLiteral("את"),
-        QStringLiteral("הוא"),      QStringLiteral("היא"),       QStringLiteral("אנחנו"),
-        QStringLiteral("אתם"),      QStringLiteral("אתן"),       QStringLiteral("הם"),
-        QStringLiteral("הן"),       QStringLiteral("שם הפועל"),  QStringLiteral("ציווי אתה"),
-        QStringLiteral("ציווי את"), QStringLiteral("ציווי אתם"), QStringLiteral("ציווי אתן"),
-    };
+    static const QList<QString> keys =
+        pastKeys()
+        + QList<QString>{
+            QStringLiteral("שם הפועל"),  QStringLiteral("ציווי אתה"), QStringLiteral("ציווי את"),
+            QStringLiteral("ציווי אתם"), QStringLiteral("ציווי אתן"),
+        };
     return keys;
 }
 

@@ -14,13 +14,13 @@
 // pu'al past עומד like the qal present), and a reader means those.
 //
 // Threads: loadAllVerbs reads and parses the files on Qt's global thread pool,
-// one task per pool thread, and on the calling thread whenever it would wait;
-// it builds the map on the calling thread, file by file in visiting order,
-// so the map and the message log come out as from one file after the other,
-// and every message is written from the calling thread. With a pool of one
-// thread, or a folder of a few files, it reads them on the calling thread.
-// Everything else runs on the caller's thread; the window uses the GUI thread
-// only.
+// one task per pool thread, and on the calling thread while it waits for a
+// batch that the pool is slow to read. It builds the map on the calling
+// thread, file by file in visiting order, so the map and the message log come
+// out as from one file after the other, and every message is written from the
+// calling thread. With a pool of one thread, or a folder of a few files, it
+// reads them on the calling thread. Everything else runs on the caller's
+// thread; the window uses the GUI thread only.
 //
 // Every map is a QMap, so every traversal follows QString's operator<: UTF-16
 // code units, case-sensitive. For Hebrew that is alphabetical, with each final
