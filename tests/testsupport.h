@@ -168,8 +168,10 @@ private:
 // Root lists and opens everything, whatever its permissions, so a test of an
 // unreadable file begins with RUN_AS_NOBODY(): under root it runs the current
 // test function and data row again as the user nobody, from a copy of the test
-// program (and of the programs named, e.g. RUN_AS_NOBODY(REPORT_TOOL)) in a
-// folder nobody can reach, passes only if that run passes, and returns. Any
+// program (and of the programs, files and folders named, e.g.
+// RUN_AS_NOBODY(REPORT_TOOL)) in a folder nobody can reach, passes only if that
+// run passes, and returns. The source tree may lie where nobody cannot read,
+// so such a run finds what it needs from there through besideTestProgram. Any
 // other user goes on with the test as itself.
 #define RUN_AS_NOBODY(...)                                                                                   \
     if (geteuid() == 0) {                                                                                    \
@@ -183,10 +185,20 @@ inline void rerunAsNobody(const QStringList &helpers)
     QVERIFY(copies.isValid());
     const QFileInfo self(QCoreApplication::applicationFilePath());
     const QStringList originals = QStringList(helpers) << self.filePath();
-    for (const QString &original : originals) {
-        const QString copy = copies.filePath(QFileInfo(original).fileName());
+    const auto copyReadable = [](const QString &original, const QString &copy) {
         QVERIFY2(QFile::copy(original, copy), qPrintable(original));
         QVERIFY(QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ExeOther | QFile::ReadOther));
+    };
+    for (const QString &original : originals) {
+        const QString copy = copies.filePath(QFileInfo(original).fileName());
+        if (!QFileInfo(original).isDir()) {
+            copyReadable(original, copy);
+            continue;
+        }
+        QVERIFY(QDir().mkdir(copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ExeOther | QFile::ReadOther));
+        for (const QString &name : QDir(original).entryList(QDir::Files | QDir::Hidden))
+            copyReadable(QDir(original).filePath(name), QDir(copy).filePath(name));
     }
     // QTemporaryDir makes its folder private to its owner; nobody must enter
     // it, and write its own temporary files below it.
@@ -238,11 +250,14 @@ inline void rerunAsNobody(const QStringList &helpers)
              qPrintable(QStringLiteral("as nobody:\n") + output));
 }
 
-// The program at path, or its copy beside the test program's under RUN_AS_NOBODY.
+// The program, file or folder at path, or its copy beside the test program's
+// under RUN_AS_NOBODY.
 inline QString besideTestProgram(const QString &path)
 {
+    if (geteuid() == 0)
+        return path;
     const QString copy = QCoreApplication::applicationDirPath() + u'/' + QFileInfo(path).fileName();
-    return QFileInfo(copy).isExecutable() ? copy : path;
+    return QFileInfo::exists(copy) ? copy : path;
 }
 
 #define REQUIRE_RELATIVE_VERB_FOLDER(folder)                                                                 \

@@ -171,7 +171,7 @@ void tst_ParallelLoader::initTestCase()
         writeFile(folder.filePath(name), bytes);
     };
     // Every seed of the fuzz target, whatever it holds.
-    const QDir corpus(QStringLiteral(FUZZ_CORPUS_DIR));
+    const QDir corpus(besideTestProgram(QStringLiteral(FUZZ_CORPUS_DIR)));
     const QStringList seeds = corpus.entryList(QDir::Files);
     QVERIFY(seeds.size() > 50);
     for (const QString &seed : seeds)
@@ -181,7 +181,8 @@ void tst_ParallelLoader::initTestCase()
         add(QStringLiteral("good-") + syntheticFileName(index), syntheticVerbJson(index));
     // The same lemma in several files, far apart and side by side: the last
     // one visited wins.
-    const QByteArray abd = readFile(sampleFilePath("ABD.json"));
+    const QByteArray abd = readFile(besideTestProgram(sampleFilePath("ABD.json")));
+    QVERIFY(!abd.isEmpty());
     add(QStringLiteral("0-abd.json"), abd);
     add(QStringLiteral("dup-A.json"), R"({"פעל": "אבד", "שורש": ["א"]})");
     add(QStringLiteral("dup-b.json"), R"({"פעל": "אבד", "שורש": ["ב"]})");
@@ -270,7 +271,7 @@ void tst_ParallelLoader::hostileFolder_data()
 
 void tst_ParallelLoader::hostileFolder()
 {
-    RUN_AS_NOBODY();
+    RUN_AS_NOBODY(QStringLiteral(FUZZ_CORPUS_DIR), sampleFilePath("ABD.json"));
     QFETCH(int, threads);
     QThreadPool::globalInstance()->setMaxThreadCount(threads);
 
