@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -37,20 +38,33 @@ const char verbFolderPath[] = VERB_FOLDER_PATH;
 namespace {
 
 // The keys that verb files use stand in thousands of maps: one shared copy of
-// each saves an allocation per entry that would live as long as the map.
-
-const QList<QString> &presentKeys()
+// each saves an allocation per entry that would live as long as the map. The
+// UTF-8 spellings let a key be matched before it is decoded.
+struct Vocabulary
 {
-    static const QList<QString> keys = {
+    explicit Vocabulary(const QList<QString> &words)
+        : words(words)
+    {
+        for (const QString &word : words)
+            utf8.append(word.toUtf8());
+    }
+
+    QList<QString> words;
+    QList<QByteArray> utf8;
+};
+
+const Vocabulary &presentKeys()
+{
+    static const Vocabulary keys({
         QStringLiteral("יחיד"),
         QStringLiteral("יחידה"),
         QStringLiteral("רבים"),
         QStringLiteral("רבות"),
-    };
+    });
     return keys;
 }
 
-const QList<QString> &pastKeys()
+const QList<QString> &personKeys()
 {
     static const QList<QString> keys = {
         QStringLiteral("אני"), QStringLiteral("אתה"),   QStringLiteral("את"),  QStringLiteral("הוא"),
@@ -60,30 +74,43 @@ const QList<QString> &pastKeys()
     return keys;
 }
 
-// The persons, the infinitive and the imperatives.
-const QList<QString> &futureKeys()
+const Vocabulary &pastKeys()
 {
-    static const QList<QString> keys =
-        pastKeys()
-        + QList<QString>{
-            QStringLiteral("שם הפועל"),  QStringLiteral("ציווי אתה"), QStringLiteral("ציווי את"),
-            QStringLiteral("ציווי אתם"), QStringLiteral("ציווי אתן"),
-        };
+    static const Vocabulary keys(personKeys());
     return keys;
 }
 
-const QList<QString> &binyanNames()
+// The persons, the infinitive and the imperatives.
+const Vocabulary &futureKeys()
 {
-    static const QList<QString> names = {
-        QStringLiteral("פעל"),   QStringLiteral("נפעל"),  QStringLiteral("פיעל"),  QStringLiteral("פועל"),
-        QStringLiteral("הפעיל"), QStringLiteral("הופעל"), QStringLiteral("התפעל"),
-    };
+    static const Vocabulary keys(personKeys()
+                                 + QList<QString>{
+                                     QStringLiteral("שם הפועל"),
+                                     QStringLiteral("ציווי אתה"),
+                                     QStringLiteral("ציווי את"),
+                                     QStringLiteral("ציווי אתם"),
+                                     QStringLiteral("ציווי אתן"),
+                                 });
+    return keys;
+}
+
+const Vocabulary &binyanNames()
+{
+    static const Vocabulary names({
+        QStringLiteral("פעל"),
+        QStringLiteral("נפעל"),
+        QStringLiteral("פיעל"),
+        QStringLiteral("פועל"),
+        QStringLiteral("הפעיל"),
+        QStringLiteral("הופעל"),
+        QStringLiteral("התפעל"),
+    });
     return names;
 }
 
-QString sharedKey(const QString &key, const QList<QString> &keys)
+QString sharedKey(const QString &key, const Vocabulary &keys)
 {
-    for (const QString &word : keys) {
+    for (const QString &word : keys.words) {
         if (word == key)
             return word;
     }
@@ -94,7 +121,7 @@ QString sharedKey(const QString &key, const QList<QString> &keys)
 // come in the map's own order, so each goes to the end of the map without a
 // search (where one does not, the hint only costs a search).
 template <typename Value, typename Convert>
-QMap<QString, Value> mapFromJson(const QJsonObject &object, const QList<QString> &keys, Convert convert)
+QMap<QString, Value> mapFromJson(const QJsonObject &object, const Vocabulary &keys, Convert convert)
 {
     QMap<QString, Value> map;
     for (auto it = object.constBegin(); it != object.constEnd(); ++it)
@@ -102,7 +129,7 @@ QMap<QString, Value> mapFromJson(const QJsonObject &object, const QList<QString>
     return map;
 }
 
-FormMap formsFromJson(const QJsonObject &tense, const QList<QString> &keys)
+FormMap formsFromJson(const QJsonObject &tense, const Vocabulary &keys)
 {
     return mapFromJson<QString>(tense, keys, [](const QJsonValueConstRef &form) { return form.toString(); });
 }
@@ -132,6 +159,241 @@ Verb verbFromJson(const QJsonObject &object)
         object.value(u"בניינים").toObject(), binyanNames(),
         [](const QJsonValueConstRef &binyan) { return binyanFromJson(binyan.toObject()); });
     return verb;
+}
+
+// ---- the plain verb file, read without the parser's tree ----
+//
+// Nearly every verb file is plain: the verb file's own members and nothing
+// else, strings of valid UTF-8 without escapes or control characters, no BOM.
+// Such a file is read here straight into the Verb, in one pass: the JSON
+// parser's tree of the same file costs more than the records themselves. At
+// anything else the plain reading gives up, and the file is read by the parser
+// as it always was, so every error, every message and every lenient
+// conversion stays the parser's. A member given twice counts once, the last
+// time, as the parser counts it.
+
+struct PlainReader
+{
+    const char *at;
+    const char *end;
+};
+
+void skipBlanks(PlainReader &reader)
+{
+    while (reader.at != reader.end
+           && (*reader.at == ' ' || *reader.at == '\n' || *reader.at == '\t' || *reader.at == '\r'))
+        ++reader.at;
+}
+
+// Skips blanks and then the character, if it comes next.
+bool skipPast(PlainReader &reader, char character)
+{
+    skipBlanks(reader);
+    if (reader.at == reader.end || *reader.at != character)
+        return false;
+    ++reader.at;
+    return true;
+}
+
+// The UTF-16 length of the text, decoded into out unless that is null; -1 if
+// the text holds an escape, a control character or anything that is not UTF-8
+// (an overlong form, a surrogate, a sequence cut short).
+qsizetype decodePlainText(QByteArrayView text, char16_t *out)
+{
+    qsizetype units = 0;
+    for (const char *at = text.begin(); at != text.end();) {
+        const uchar lead = uchar(*at);
+        if (lead < 0x80) {
+            if (lead < 0x20 || lead == '\\')
+                return -1;
+            if (out)
+                out[units] = lead;
+            ++units;
+            ++at;
+            continue;
+        }
+        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length == 0 || lead > 0xF4 || text.end() - at < length)
+            return -1;
+        char32_t code = lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i) {
+            const uchar next = uchar(at[i]);
+            if ((next & 0xC0) != 0x80)
+                return -1;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const char32_t shortest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (code < shortest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return -1;
+        if (code >= 0x10000) {
+            if (out) {
+                out[units] = QChar::highSurrogate(code);
+                out[units + 1] = QChar::lowSurrogate(code);
+            }
+            units += 2;
+        } else {
+            if (out)
+                out[units] = char16_t(code);
+            ++units;
+        }
+        at += length;
+    }
+    return units;
+}
+
+struct PlainString
+{
+    QByteArrayView utf8;
+    qsizetype size = 0; // in UTF-16 code units
+};
+
+bool readString(PlainReader &reader, PlainString *string)
+{
+    if (!skipPast(reader, '"'))
+        return false;
+    // No byte of a UTF-8 sequence but the quote itself is a quote.
+    const auto *quote = static_cast<const char *>(std::memchr(reader.at, '"', reader.end - reader.at));
+    if (!quote)
+        return false;
+    string->utf8 = QByteArrayView(reader.at, quote);
+    string->size = decodePlainText(string->utf8, nullptr);
+    reader.at = quote + 1;
+    return string->size >= 0;
+}
+
+QString toQString(const PlainString &string)
+{
+    QString text(string.size, Qt::Uninitialized);
+    decodePlainText(string.utf8, reinterpret_cast<char16_t *>(text.data()));
+    return text;
+}
+
+QString sharedKey(const PlainString &key, const Vocabulary &keys)
+{
+    for (qsizetype i = 0; i < keys.utf8.size(); ++i) {
+        if (keys.utf8.at(i) == key.utf8)
+            return keys.words.at(i);
+    }
+    return toQString(key);
+}
+
+bool readText(PlainReader &reader, QString *text)
+{
+    PlainString string;
+    if (!readString(reader, &string))
+        return false;
+    *text = toQString(string);
+    return true;
+}
+
+// An object whose members readMember reads, each after its key and colon.
+template <typename ReadMember>
+bool readObject(PlainReader &reader, ReadMember readMember)
+{
+    if (!skipPast(reader, '{'))
+        return false;
+    skipBlanks(reader);
+    if (reader.at != reader.end && *reader.at == '}') {
+        ++reader.at;
+        return true;
+    }
+    do {
+        PlainString key;
+        if (!readString(reader, &key) || !skipPast(reader, ':') || !readMember(key))
+            return false;
+    } while (skipPast(reader, ','));
+    return skipPast(reader, '}');
+}
+
+// A map read afresh replaces the map: a member given twice counts the last time.
+template <typename Value, typename ReadValue>
+bool readMap(PlainReader &reader, const Vocabulary &keys, QMap<QString, Value> *map, ReadValue readValue)
+{
+    QMap<QString, Value> read;
+    const bool plain = readObject(reader, [&](const PlainString &key) {
+        Value value;
+        if (!readValue(reader, &value))
+            return false;
+        read.insert(read.cend(), sharedKey(key, keys), value);
+        return true;
+    });
+    if (plain)
+        *map = std::move(read);
+    return plain;
+}
+
+bool readForms(PlainReader &reader, const Vocabulary &keys, FormMap *forms)
+{
+    return readMap(reader, keys, forms, readText);
+}
+
+bool readHatya(PlainReader &reader, Hatya *hatya)
+{
+    Hatya read;
+    const bool plain = readObject(reader, [&](const PlainString &key) {
+        if (key.utf8 == QByteArrayView(u8"הווה"))
+            return readForms(reader, presentKeys(), &read.present);
+        if (key.utf8 == QByteArrayView(u8"עבר"))
+            return readForms(reader, pastKeys(), &read.past);
+        if (key.utf8 == QByteArrayView(u8"עתיד"))
+            return readForms(reader, futureKeys(), &read.future);
+        return false;
+    });
+    if (plain)
+        *hatya = std::move(read);
+    return plain;
+}
+
+bool readBinyan(PlainReader &reader, Binyan *binyan)
+{
+    return readObject(reader, [&](const PlainString &key) {
+        if (key.utf8 == QByteArrayView(u8"תרגום"))
+            return readText(reader, &binyan->translation);
+        if (key.utf8 == QByteArrayView(u8"הטיה"))
+            return readHatya(reader, &binyan->hatya);
+        return false;
+    });
+}
+
+bool readRoot(PlainReader &reader, QList<QString> *root)
+{
+    QList<QString> read;
+    if (!skipPast(reader, '['))
+        return false;
+    skipBlanks(reader);
+    if (reader.at == reader.end || *reader.at != ']') {
+        do {
+            QString letter;
+            if (!readText(reader, &letter))
+                return false;
+            read.append(letter);
+        } while (skipPast(reader, ','));
+    }
+    if (!skipPast(reader, ']'))
+        return false;
+    *root = std::move(read);
+    return true;
+}
+
+// The verb of a plain file; false, with verb left as it was, for any other.
+bool readPlainVerb(const QByteArray &fileBytes, Verb *verb)
+{
+    PlainReader reader{fileBytes.constBegin(), fileBytes.constEnd()};
+    Verb read;
+    const bool plain = readObject(reader, [&](const PlainString &key) {
+        if (key.utf8 == QByteArrayView(u8"פעל"))
+            return readText(reader, &read.lemma);
+        if (key.utf8 == QByteArrayView(u8"שורש"))
+            return readRoot(reader, &read.root);
+        if (key.utf8 == QByteArrayView(u8"בניינים"))
+            return readMap(reader, binyanNames(), &read.binyanim, readBinyan);
+        return false;
+    });
+    skipBlanks(reader);
+    if (!plain || reader.at != reader.end)
+        return false;
+    *verb = std::move(read);
+    return true;
 }
 
 // What reading one file gave: the verb, or why there is none. The warning is
@@ -167,6 +429,10 @@ bool escapesNonAscii(const QByteArray &bytes)
 
 FileReading readingFromBytes(const QByteArray &fileBytes)
 {
+    FileReading plain;
+    if (readPlainVerb(fileBytes, &plain.verb))
+        return plain;
+
     // A verb file is read as text: each sequence that is not UTF-8 stands for
     // U+FFFD and a leading BOM is dropped. Without a BOM, decoding changes
     // nothing in valid UTF-8, so the bytes are parsed as they are and checked
