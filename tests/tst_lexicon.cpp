@@ -128,6 +128,7 @@ class tst_Lexicon : public QObject
 private slots:
     void initTestCase();
     void everyFileReadsWithoutWarning();
+    void everyFileReadsAsParsed();
     void folderGivesOneVerbPerFile();
     void filesInTheConvertersLayout();
     void namesAndLemmasFollowTheRules();
@@ -166,6 +167,20 @@ void tst_Lexicon::everyFileReadsWithoutWarning()
             problems.append(fileNames.at(i) + u": "_s + logLines.at(i).join(u"; "_s));
         else if (verbs.at(i).lemma.isEmpty() || verbs.at(i).binyanim.isEmpty())
             problems.append(fileNames.at(i) + u": no lemma or no binyan"_s);
+    }
+    QCOMPARE(problems, QStringList());
+}
+
+// The library's files are read without the JSON parser's tree; with an
+// unknown member, which is ignored, the parser reads them, to the same verb.
+void tst_Lexicon::everyFileReadsAsParsed()
+{
+    QStringList problems;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        const QByteArray bytes = readFile(verbsDir + u'/' + fileNames.at(i));
+        const Verb parsed = verbFromFileBytes("{\"unknown\": 0, " + bytes.mid(1), fileNames.at(i));
+        if (!bytes.startsWith('{') || describe(parsed) != describe(verbs.at(i)))
+            problems.append(fileNames.at(i));
     }
     QCOMPARE(problems, QStringList());
 }

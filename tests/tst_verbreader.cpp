@@ -14,6 +14,8 @@ private slots:
     void lenientConversion();
     void sameAsPlainFile_data();
     void sameAsPlainFile();
+    void plainFileAsParsed_data();
+    void plainFileAsParsed();
     void invalidUtf8BecomesReplacementCharacter();
     void sampleVerb();
     void keyOrder();
@@ -120,6 +122,9 @@ void tst_VerbReader::lenientConversion_data()
                                                                      "future ";
     QTest::newRow("carriage return inside a value")
         << QByteArray("{\"פעל\": \"א\rב\r\", \"שורש\": [\"\r\"]}") << "lemma=אב root=";
+    QTest::newRow("escapes") << QByteArray(R"({"פעל": "\u05d0\"\\\/", "שורש": ["\ud834\udd1e"]})")
+                             << "lemma=א\"\\/ root=\U0001D11E";
+    QTest::newRow("tab inside a value") << QByteArray("{\"פעל\": \"א\tב\"}") << "lemma=א\tב root=";
 }
 
 void tst_VerbReader::lenientConversion()
@@ -165,6 +170,58 @@ void tst_VerbReader::sameAsPlainFile()
     QCOMPARE(log.lines, QStringList());
     QCOMPARE(describe(variant), describe(plain));
     QCOMPARE(variant.lemma, QStringLiteral("אבחן"));
+}
+
+// Files in the library's own shape are read without the JSON parser's tree. An
+// unknown member, which is ignored, hands the same file to the parser, and
+// both must give the same verb.
+void tst_VerbReader::plainFileAsParsed_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray sample = readFile(sampleFilePath("ABD.json"));
+    QVERIFY(sample.startsWith('{'));
+    const Verb sampleVerb = loadVerbFromJson(sampleFilePath("ABD.json"));
+    QTest::newRow("sample verb") << sample << describe(sampleVerb);
+    QTest::newRow("members in another order and no blanks")
+        << QByteArray(R"({"בניינים":{"פעל":{"הטיה":{"עתיד":{"אני":"אובד"}},"תרגום":"To lose"}},"שורש":["א"],)"
+                      R"("פעל":"אבד"})")
+        << "lemma=אבד root=א\n  פעל: To lose\n    present \n    past \n    future אני=אובד";
+    QTest::newRow("tabs and line ends between members")
+        << QByteArray("{\t\"פעל\"\n:\r\n\"אבד\" ,\n\"שורש\" : [ \"א\" , \"ב\" ]\t}\n\n")
+        << "lemma=אבד root=א|ב";
+    QTest::newRow("empty strings, arrays and objects")
+        << QByteArray(R"({"פעל": "", "שורש": [], "בניינים": {"": {"תרגום": "", "הטיה": {"עבר": {"": ""}}}}})")
+        << "lemma= root=\n  : \n    present \n    past =\n    future ";
+    QTest::newRow("unknown binyan and person keys")
+        << QByteArray(R"({"פעל": "אבד", "בניינים": {"קל": {"הטיה": {"הווה": {"זוגי": "א", "יחיד": "ב"}}}}})")
+        << "lemma=אבד root=\n  קל: \n    present זוגי=א,יחיד=ב\n    past \n    future ";
+    QTest::newRow("characters of two, three and four bytes")
+        << QByteArray("{\"פעל\": \"\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E\xEF\xBF\xBF\", \"שורש\": [\"\x7F\"]}")
+        << "lemma=\u00E9\u20AC\U0001D11E\uFFFF root=\u007F";
+    QTest::newRow("members given twice count the last time")
+        << QByteArray(
+               R"({"פעל": "א", "שורש": ["א"], "פעל": "ב", "שורש": ["ב", "ג"],)"
+               R"("בניינים": {"פעל": {"תרגום": "x"}}, "בניינים": {"פעל": {"תרגום": "y", "תרגום": "z",)"
+               R"("הטיה": {"עבר": {"אני": "1"}}, "הטיה": {"עבר": {"אני": "2", "הוא": "3", "אני": "4"},)"
+               R"("עבר": {"אני": "5", "אני": "6"}}}, "פיעל": {"תרגום": "p"}, "פיעל": {}}})")
+        << "lemma=ב root=ב|ג\n  פיעל: \n    present \n    past \n    future \n"
+           "  פעל: z\n    present \n    past אני=6\n    future ";
+}
+
+void tst_VerbReader::plainFileAsParsed()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, expected);
+
+    MessageLog log;
+    const Verb plain = verbFromFileBytes(json, QStringLiteral("plain.json"));
+    const Verb parsed = verbFromFileBytes("{\"unknown\": 0, " + json.mid(1), QStringLiteral("parsed.json"));
+
+    QCOMPARE(log.lines, QStringList());
+    QCOMPARE(describe(plain), expected);
+    QCOMPARE(describe(parsed), expected);
 }
 
 void tst_VerbReader::invalidUtf8BecomesReplacementCharacter()
