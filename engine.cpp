@@ -256,8 +256,11 @@ bool readString(PlainReader &reader, PlainString *string)
     if (!quote)
         return false;
     string->utf8 = QByteArrayView(reader.at, quote);
-    string->size = decodePlainText(string->utf8, nullptr);
     reader.at = quote + 1;
+    // The parser's strings lose a leading BOM on their way to QString.
+    if (string->utf8.startsWith("\xEF\xBB\xBF"))
+        return false;
+    string->size = decodePlainText(string->utf8, nullptr);
     return string->size >= 0;
 }
 

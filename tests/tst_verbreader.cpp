@@ -124,6 +124,9 @@ void tst_VerbReader::lenientConversion_data()
         << QByteArray("{\"פעל\": \"א\rב\r\", \"שורש\": [\"\r\"]}") << "lemma=אב root=";
     QTest::newRow("escapes") << QByteArray(R"({"פעל": "\u05d0\"\\\/", "שורש": ["\ud834\udd1e"]})")
                              << "lemma=א\"\\/ root=\U0001D11E";
+    QTest::newRow("byte-order mark at the start of a key and a value")
+        << QByteArray("{\"פעל\": \"\xEF\xBB\xBFא\xEF\xBB\xBFב\", \"בניינים\": {\"\xEF\xBB\xBFפעל\": {}}}")
+        << "lemma=א\uFEFFב root=\n  פעל: \n    present \n    past \n    future ";
     QTest::newRow("tab inside a value") << QByteArray("{\"פעל\": \"א\tב\"}") << "lemma=א\tב root=";
 }
 
