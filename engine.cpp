@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QMessageLogger>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QThreadPool>
 
@@ -22,6 +23,11 @@
 #endif
 #ifdef VERBENGINE_TSAN
 #include <sanitizer/tsan_interface.h>
+#endif
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
 #endif
 
 #include <algorithm>
@@ -673,6 +679,89 @@ void mergeListedFile(VerbMap &verbs, ListedFile &&file, const QString &path, con
     QMessageLogger().debug() << "Loaded verb:" << lemma << "from" << name;
 }
 
+constexpr char16_t verbFileFilter[] = u"*.json";
+
+#ifdef _DIRENT_HAVE_D_TYPE
+
+// QDir::Files without QDir::System, for one folder entry: a regular file, or a
+// symbolic link to anything but a folder; neither a folder nor a broken link,
+// FIFO, socket or device.
+bool listedAsFile(const QByteArray &path, unsigned char type)
+{
+    if (type == DT_REG)
+        return true;
+    if (type != DT_LNK && type != DT_UNKNOWN)
+        return false;
+    struct stat status;
+    if (type == DT_UNKNOWN) {
+        if (::lstat(path.constData(), &status) != 0)
+            return false;
+        if (!S_ISLNK(status.st_mode))
+            return S_ISREG(status.st_mode);
+    }
+    return ::stat(path.constData(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+// What QDir::entryList gives, read from the folder itself: QDir makes a
+// QFileInfo of each entry, which took longer than all the merging. QDir's
+// rules stand: names that are not UTF-8 and hidden names are left out, and
+// ties in the order fall as QDir's sort lets them fall.
+QStringList nativeVerbFileNames(const QDir &folder)
+{
+    const QByteArray nativePath = QFile::encodeName(folder.path()) + '/';
+    DIR *const dir = ::opendir(nativePath.constData());
+    if (!dir)
+        return {};
+    const QRegularExpression pattern = QRegularExpression::fromWildcard(verbFileFilter, Qt::CaseInsensitive);
+    // QDir decodes a name as part of its path, so a BOM that begins the name
+    // is a character of it.
+    QStringDecoder decodeName(QStringDecoder::Utf8,
+                              QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    struct Entry
+    {
+        QString name;
+        QString sortKey;
+    };
+    std::vector<Entry> entries;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView nativeName(entry->d_name);
+        if (!nativeName.isValidUtf8())
+            continue;
+        QString name = decodeName(nativeName);
+        if (name.isEmpty() || name.startsWith(u'.') || !pattern.match(name).hasMatch()
+            || !listedAsFile(nativePath + entry->d_name, entry->d_type))
+            continue;
+        QString sortKey = name.toLower();
+        entries.push_back({std::move(name), std::move(sortKey)});
+    }
+    ::closedir(dir);
+    // QDir's algorithm with QDir's comparisons on the same sequence, so equal
+    // keys end up in QDir's order too.
+    if (entries.size() > 1) {
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry &a, const Entry &b) { return a.sortKey.compare(b.sortKey) < 0; });
+    }
+    QStringList names;
+    names.reserve(qsizetype(entries.size()));
+    for (Entry &entry : entries)
+        names.append(std::move(entry.name));
+    return names;
+}
+
+#endif
+
+// The folder's "*.json" files as QDir::Files lists them, in QDir's default
+// order: by name, ignoring case. A folder that Qt serves itself, such as the
+// resources, is listed by QDir.
+QStringList verbFileNames(const QDir &folder)
+{
+#ifdef _DIRENT_HAVE_D_TYPE
+    if (QFileInfo(folder.path()).isNativePath())
+        return nativeVerbFileNames(folder);
+#endif
+    return folder.entryList({QString::fromUtf16(verbFileFilter)}, QDir::Files, QDir::NoSort);
+}
+
 } // namespace
 
 VerbMap loadAllVerbs(const QString &folderPath)
@@ -688,8 +777,7 @@ VerbMap loadAllVerbs(const QString &folderPath)
         QMessageLogger().warning() << "Cannot read folder:" << folderPath;
         return verbs;
     }
-    // QDir::NoSort keeps the folder's own default: by name, ignoring case.
-    const QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::NoSort);
+    const QStringList names = verbFileNames(folder);
     QList<QString> paths;
     paths.reserve(names.size());
     for (const QString &name : names)

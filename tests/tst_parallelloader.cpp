@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -196,6 +197,29 @@ void tst_ParallelLoader::initTestCase()
     add(QStringLiteral("nul-lemma.json"), QByteArray("{\"פעל\": \"א") + '\0' + "ב\"}");
     add(QStringLiteral("bad-utf8-lemma.json"), "{\"פעל\": \"\xD7\x90\xFF\xD7\"}");
     add(QStringLiteral("bom-crlf.json"), "\xEF\xBB\xBF{\"פעל\": \"אבג\",\r\n \"שורש\": [\"א\"]}\r\n");
+    // Names that differ only in case, each with a lemma of its own, so that the
+    // log shows the order their ties fall in; and names whose case is not
+    // ASCII's, and names of bytes or characters that the listing drops or
+    // changes.
+    for (int variant = 0; variant < 40; ++variant) {
+        QString name = QStringLiteral("tie.json");
+        for (int letter = 0; letter < 6; ++letter) {
+            const qsizetype at = letter < 3 ? letter : letter + 1;
+            if (variant & (1 << letter))
+                name[at] = name.at(at).toUpper();
+        }
+        add(name, lemmaOnlyJson(QStringLiteral("תיקו%1").arg(variant)));
+    }
+    for (const QString &name : {QStringLiteral("Äb.json"), QStringLiteral("äb.json"),
+                                QStringLiteral("ab.json"), QStringLiteral("İ.json"), QStringLiteral("i.json"),
+                                QStringLiteral("z.jſon"), QStringLiteral("\uFEFFbom.json")})
+        add(name, lemmaOnlyJson(QStringLiteral("שם ") + name));
+    const QByteArray notUtf8 = QFile::encodeName(hostile) + "/\xFF.json";
+    QFile bytesName;
+    QVERIFY(bytesName.open(::open(notUtf8.constData(), O_WRONLY | O_CREAT, 0644), QIODevice::WriteOnly,
+                           QFileDevice::AutoCloseHandle));
+    QVERIFY(bytesName.write(lemmaOnlyJson(QStringLiteral("בתים"))) > 0);
+    bytesName.close();
     // Files the reader rejects, and files it accepts without a lemma.
     add(QStringLiteral("empty.json"), "");
     add(QStringLiteral("broken.json"), "{\"פעל\": ");
@@ -287,6 +311,7 @@ void tst_ParallelLoader::hostileFolder()
     QVERIFY(!expected.verbs.contains(QStringLiteral("נעול")));
     QVERIFY(expected.verbs.contains(QStringLiteral("lemma=אבד root=ז\n")));
     QVERIFY(!expected.verbs.contains(QStringLiteral("פנימי")));
+    QCOMPARE(expected.lines.filter(QStringLiteral("Loaded verb: \"תיקו")).size(), 40);
     compareOutcomes(outcomeOf(loadAllVerbs, hostile), expected);
 }
 
