@@ -2,6 +2,7 @@
 
 #include "buildconfig.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -201,59 +202,74 @@ bool skipPast(PlainReader &reader, char character)
     return true;
 }
 
-// The UTF-16 length of the text, decoded into out unless that is null; -1 if
-// the text holds an escape, a control character or anything that is not UTF-8
-// (an overlong form, a surrogate, a sequence cut short).
-qsizetype decodePlainText(QByteArrayView text, char16_t *out)
+// The UTF-16 length of the text; -1 if it holds an escape, a control
+// character or anything that is not UTF-8 (an overlong form, a surrogate, a
+// sequence cut short).
+qsizetype plainTextSize(QByteArrayView text)
 {
     qsizetype units = 0;
-    for (const char *at = text.begin(); at != text.end();) {
-        const uchar lead = uchar(*at);
+    const auto *at = reinterpret_cast<const uchar *>(text.data());
+    const auto *const end = at + text.size();
+    while (at != end) {
+        const uchar lead = *at;
         if (lead < 0x80) {
             if (lead < 0x20 || lead == '\\')
                 return -1;
-            if (out)
-                out[units] = lead;
-            ++units;
-            ++at;
-            continue;
-        }
-        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-        if (length == 0 || lead > 0xF4 || text.end() - at < length)
-            return -1;
-        char32_t code = lead & (0x7F >> length);
-        for (int i = 1; i < length; ++i) {
-            const uchar next = uchar(at[i]);
-            if ((next & 0xC0) != 0x80)
+            at += 1;
+            units += 1;
+        } else if (lead >= 0xC2 && lead < 0xE0) { // two bytes, as every Hebrew letter
+            if (end - at < 2 || (at[1] & 0xC0) != 0x80)
                 return -1;
-            code = (code << 6) | (next & 0x3F);
-        }
-        const char32_t shortest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        if (code < shortest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return -1;
-        if (code >= 0x10000) {
-            if (out) {
-                out[units] = QChar::highSurrogate(code);
-                out[units + 1] = QChar::lowSurrogate(code);
-            }
-            units += 2;
+            at += 2;
+            units += 1;
         } else {
-            if (out)
-                out[units] = char16_t(code);
-            ++units;
+            const int length = lead >= 0xF0 ? 4 : 3;
+            if (lead < 0xE0 || lead > 0xF4 || end - at < length)
+                return -1;
+            char32_t code = lead & (length == 3 ? 0x0F : 0x07);
+            for (int i = 1; i < length; ++i) {
+                if ((at[i] & 0xC0) != 0x80)
+                    return -1;
+                code = code << 6 | (at[i] & 0x3F);
+            }
+            if (code < (length == 3 ? 0x800u : 0x10000u) || code > 0x10FFFF
+                || (code >= 0xD800 && code <= 0xDFFF))
+                return -1;
+            at += length;
+            units += length == 4 ? 2 : 1;
         }
-        at += length;
     }
     return units;
 }
 
-struct PlainString
+// Decodes text that plainTextSize accepted.
+void decodePlainText(QByteArrayView text, char16_t *out)
 {
-    QByteArrayView utf8;
-    qsizetype size = 0; // in UTF-16 code units
-};
+    const auto *at = reinterpret_cast<const uchar *>(text.data());
+    const auto *const end = at + text.size();
+    while (at != end) {
+        const uchar lead = *at;
+        if (lead < 0x80) {
+            *out++ = lead;
+            at += 1;
+        } else if (lead < 0xE0) {
+            *out++ = char16_t((lead & 0x1F) << 6 | (at[1] & 0x3F));
+            at += 2;
+        } else if (lead < 0xF0) {
+            *out++ = char16_t((lead & 0x0F) << 12 | (at[1] & 0x3F) << 6 | (at[2] & 0x3F));
+            at += 3;
+        } else {
+            const char32_t code = char32_t(lead & 0x07) << 18 | char32_t(at[1] & 0x3F) << 12
+                                  | char32_t(at[2] & 0x3F) << 6 | char32_t(at[3] & 0x3F);
+            *out++ = QChar::highSurrogate(code);
+            *out++ = QChar::lowSurrogate(code);
+            at += 4;
+        }
+    }
+}
 
-bool readString(PlainReader &reader, PlainString *string)
+// The bytes between a string's quotes.
+bool readString(PlainReader &reader, QByteArrayView *string)
 {
     if (!skipPast(reader, '"'))
         return false;
@@ -261,38 +277,40 @@ bool readString(PlainReader &reader, PlainString *string)
     const auto *quote = static_cast<const char *>(std::memchr(reader.at, '"', reader.end - reader.at));
     if (!quote)
         return false;
-    string->utf8 = QByteArrayView(reader.at, quote);
+    *string = QByteArrayView(reader.at, quote);
     reader.at = quote + 1;
-    // The parser's strings lose a leading BOM on their way to QString.
-    if (string->utf8.startsWith("\xEF\xBB\xBF"))
-        return false;
-    string->size = decodePlainText(string->utf8, nullptr);
-    return string->size >= 0;
+    return true;
 }
 
-QString toQString(const PlainString &string)
+bool toQString(QByteArrayView string, QString *text)
 {
-    QString text(string.size, Qt::Uninitialized);
-    decodePlainText(string.utf8, reinterpret_cast<char16_t *>(text.data()));
-    return text;
+    // The parser's strings lose a leading BOM on their way to QString.
+    const qsizetype size = string.startsWith("\xEF\xBB\xBF") ? -1 : plainTextSize(string);
+    if (size < 0)
+        return false;
+    QString decoded(size, Qt::Uninitialized);
+    decodePlainText(string, reinterpret_cast<char16_t *>(decoded.data()));
+    *text = std::move(decoded);
+    return true;
 }
 
-QString sharedKey(const PlainString &key, const Vocabulary &keys)
+// A key of the vocabulary needs no decoding: its bytes are the word's.
+bool toSharedKey(QByteArrayView key, const Vocabulary &keys, QString *text)
 {
     for (qsizetype i = 0; i < keys.utf8.size(); ++i) {
-        if (keys.utf8.at(i) == key.utf8)
-            return keys.words.at(i);
+        const QByteArray &word = keys.utf8.at(i);
+        if (word.size() == key.size() && std::memcmp(word.constData(), key.data(), word.size()) == 0) {
+            *text = keys.words.at(i);
+            return true;
+        }
     }
-    return toQString(key);
+    return toQString(key, text);
 }
 
 bool readText(PlainReader &reader, QString *text)
 {
-    PlainString string;
-    if (!readString(reader, &string))
-        return false;
-    *text = toQString(string);
-    return true;
+    QByteArrayView string;
+    return readString(reader, &string) && toQString(string, text);
 }
 
 // An object whose members readMember reads, each after its key and colon.
@@ -307,7 +325,7 @@ bool readObject(PlainReader &reader, ReadMember readMember)
         return true;
     }
     do {
-        PlainString key;
+        QByteArrayView key;
         if (!readString(reader, &key) || !skipPast(reader, ':') || !readMember(key))
             return false;
     } while (skipPast(reader, ','));
@@ -319,11 +337,13 @@ template <typename Value, typename ReadValue>
 bool readMap(PlainReader &reader, const Vocabulary &keys, QMap<QString, Value> *map, ReadValue readValue)
 {
     QMap<QString, Value> read;
-    const bool plain = readObject(reader, [&](const PlainString &key) {
+    const bool plain = readObject(reader, [&](QByteArrayView key) {
+        QString sharedKey;
         Value value;
-        if (!readValue(reader, &value))
+        if (!toSharedKey(key, keys, &sharedKey) || !readValue(reader, &value))
             return false;
-        read.insert(read.cend(), sharedKey(key, keys), value);
+        // Members come in the file's order, not the map's: a hint would miss.
+        read.insert(sharedKey, value);
         return true;
     });
     if (plain)
@@ -339,12 +359,12 @@ bool readForms(PlainReader &reader, const Vocabulary &keys, FormMap *forms)
 bool readHatya(PlainReader &reader, Hatya *hatya)
 {
     Hatya read;
-    const bool plain = readObject(reader, [&](const PlainString &key) {
-        if (key.utf8 == QByteArrayView(u8"הווה"))
+    const bool plain = readObject(reader, [&](QByteArrayView key) {
+        if (key == QByteArrayView(u8"הווה"))
             return readForms(reader, presentKeys(), &read.present);
-        if (key.utf8 == QByteArrayView(u8"עבר"))
+        if (key == QByteArrayView(u8"עבר"))
             return readForms(reader, pastKeys(), &read.past);
-        if (key.utf8 == QByteArrayView(u8"עתיד"))
+        if (key == QByteArrayView(u8"עתיד"))
             return readForms(reader, futureKeys(), &read.future);
         return false;
     });
@@ -355,10 +375,10 @@ bool readHatya(PlainReader &reader, Hatya *hatya)
 
 bool readBinyan(PlainReader &reader, Binyan *binyan)
 {
-    return readObject(reader, [&](const PlainString &key) {
-        if (key.utf8 == QByteArrayView(u8"תרגום"))
+    return readObject(reader, [&](QByteArrayView key) {
+        if (key == QByteArrayView(u8"תרגום"))
             return readText(reader, &binyan->translation);
-        if (key.utf8 == QByteArrayView(u8"הטיה"))
+        if (key == QByteArrayView(u8"הטיה"))
             return readHatya(reader, &binyan->hatya);
         return false;
     });
@@ -389,12 +409,12 @@ bool readPlainVerb(const QByteArray &fileBytes, Verb *verb)
 {
     PlainReader reader{fileBytes.constBegin(), fileBytes.constEnd()};
     Verb read;
-    const bool plain = readObject(reader, [&](const PlainString &key) {
-        if (key.utf8 == QByteArrayView(u8"פעל"))
+    const bool plain = readObject(reader, [&](QByteArrayView key) {
+        if (key == QByteArrayView(u8"פעל"))
             return readText(reader, &read.lemma);
-        if (key.utf8 == QByteArrayView(u8"שורש"))
+        if (key == QByteArrayView(u8"שורש"))
             return readRoot(reader, &read.root);
-        if (key.utf8 == QByteArrayView(u8"בניינים"))
+        if (key == QByteArrayView(u8"בניינים"))
             return readMap(reader, binyanNames(), &read.binyanim, readBinyan);
         return false;
     });
@@ -529,9 +549,22 @@ struct ListedFile
 {
     bool skipped = false;
     FileReading reading;
+    QString loadedLine; // the debug line that the merge writes for the verb
 };
 
-ListedFile readListedFile(const QString &path)
+// Made by the thread that read the file: QDebug's quoting was the larger part
+// of the merge.
+QString loadedLine(const QString &lemma, const QString &name)
+{
+    QString line;
+    QDebug(&line) << "Loaded verb:" << lemma << "from" << name;
+    // The message log drops the blank that QDebug puts after the last item; a
+    // QDebug into a string keeps it.
+    line.chop(1);
+    return line;
+}
+
+ListedFile readListedFile(const QString &path, const QString &name)
 {
     ListedFile file;
     // QDir::Files judges a symbolic link by the link, not by its target, so a
@@ -542,20 +575,22 @@ ListedFile readListedFile(const QString &path)
         file.skipped = true;
     else
         file.reading = readingOfFile(path);
+    if (!file.reading.verb.lemma.isEmpty())
+        file.loadedLine = loadedLine(file.reading.verb.lemma, name);
     return file;
 }
 
 constexpr qsizetype filesPerBatch = 16;
 constexpr qsizetype batchesPerThread = 3;
 
-QList<ListedFile> readBatch(const QList<QString> &paths, qsizetype batch)
+QList<ListedFile> readBatch(const QList<QString> &paths, const QStringList &names, qsizetype batch)
 {
     const qsizetype first = batch * filesPerBatch;
     const qsizetype end = std::min(paths.size(), first + filesPerBatch);
     QList<ListedFile> files;
     files.reserve(end - first);
     for (qsizetype i = first; i < end; ++i)
-        files.append(readListedFile(paths.at(i)));
+        files.append(readListedFile(paths.at(i), names.at(i)));
     return files;
 }
 
@@ -567,8 +602,9 @@ QList<ListedFile> readBatch(const QList<QString> &paths, qsizetype batch)
 // returned.
 struct Batches
 {
-    Batches(const QList<QString> &paths, qsizetype window)
+    Batches(const QList<QString> &paths, const QStringList &names, qsizetype window)
         : paths(paths)
+        , names(names)
         , count((paths.size() + filesPerBatch - 1) / filesPerBatch)
         , read(count, false)
         , window(window)
@@ -585,6 +621,7 @@ struct Batches
     std::condition_variable batchRead;  // waited for by the calling thread
     std::condition_variable batchTaken; // waited for by the tasks
     const QList<QString> paths;
+    const QStringList names;
     const qsizetype count;
     qsizetype claimed = 0;
     qsizetype taken = 0;
@@ -601,7 +638,7 @@ void readNextBatch(Batches &batches, std::unique_lock<std::mutex> &lock)
     if (batches.claimed == batches.count)
         batches.batchTaken.notify_all();
     lock.unlock();
-    QList<ListedFile> files = readBatch(batches.paths, batch);
+    QList<ListedFile> files = readBatch(batches.paths, batches.names, batch);
     lock.lock();
     batches.window[batch % batches.window.size()] = std::move(files);
     batches.read[batch] = true;
@@ -665,7 +702,7 @@ QList<ListedFile> takeBatch(Batches &batches, qsizetype batch)
 
 // Runs on the calling thread, in visiting order, so that the map and the log
 // come out exactly as from one file after the other.
-void mergeListedFile(VerbMap &verbs, ListedFile &&file, const QString &path, const QString &name)
+void mergeListedFile(VerbMap &verbs, ListedFile &&file, const QString &path)
 {
     if (file.skipped)
         return;
@@ -676,7 +713,7 @@ void mergeListedFile(VerbMap &verbs, ListedFile &&file, const QString &path, con
     // Moved, not copied: a copy would count up every field's reference,
     // which lies in the memory of the thread that read the file.
     verbs[lemma] = std::move(file.reading.verb);
-    QMessageLogger().debug() << "Loaded verb:" << lemma << "from" << name;
+    QMessageLogger().debug().noquote() << file.loadedLine;
 }
 
 constexpr char16_t verbFileFilter[] = u"*.json";
@@ -795,10 +832,10 @@ VerbMap loadAllVerbs(const QString &folderPath)
     const int threads = pool->maxThreadCount();
     if (threads < 2 || paths.size() <= filesPerBatch) {
         for (qsizetype i = 0; i < paths.size(); ++i)
-            mergeListedFile(verbs, readListedFile(paths.at(i)), paths.at(i), names.at(i));
+            mergeListedFile(verbs, readListedFile(paths.at(i), names.at(i)), paths.at(i));
         return verbs;
     }
-    const auto batches = std::make_shared<Batches>(paths, batchesPerThread * threads);
+    const auto batches = std::make_shared<Batches>(paths, names, batchesPerThread * threads);
     for (int reader = 0; reader < threads; ++reader) {
         std::function<void()> task = [batches] {
             atTaskStart();
@@ -811,7 +848,7 @@ VerbMap loadAllVerbs(const QString &folderPath)
         QList<ListedFile> files = takeBatch(*batches, batch);
         for (qsizetype i = 0; i < files.size(); ++i) {
             const qsizetype index = batch * filesPerBatch + i;
-            mergeListedFile(verbs, std::move(files[i]), paths.at(index), names.at(index));
+            mergeListedFile(verbs, std::move(files[i]), paths.at(index));
         }
     }
     return verbs;
