@@ -491,16 +491,31 @@ FileReading readingFromBytes(const QByteArray &fileBytes)
     return reading;
 }
 
-FileReading readingOfFile(const QString &filePath)
+// The whole file, read into bytes, whose memory serves one file after the
+// other.
+void readWholeFile(QFile &file, QByteArray &bytes)
+{
+    // A byte more than the file holds, so that the first read meets its end.
+    bytes.resize(std::max<qint64>(file.size() + 1, 4096));
+    qsizetype size = 0;
+    for (qint64 got; (got = file.read(bytes.data() + size, bytes.size() - size)) > 0;) {
+        size += got;
+        if (size == bytes.size())
+            bytes.resize(2 * size);
+    }
+    bytes.resize(size);
+}
+
+FileReading readingOfFile(const QString &filePath, QByteArray &bytes)
 {
     QFile file(filePath);
     // Unbuffered: the whole file is read at once, so a buffer of the device's
     // own would only be filled and copied out again.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return rejected(FileReading::CannotOpen);
+    readWholeFile(file, bytes);
     // Text mode drops every CR as it reads, at the price of a pass over every
     // file; dropping them here costs nothing for the usual file without any.
-    QByteArray bytes = file.readAll();
     if (bytes.contains('\r'))
         bytes.removeIf([](char c) { return c == '\r'; });
     return readingFromBytes(bytes);
@@ -537,7 +552,8 @@ Verb verbFromFileBytes(const QByteArray &fileBytes, const QString &filePath)
 
 Verb loadVerbFromJson(const QString &filePath)
 {
-    const FileReading reading = readingOfFile(filePath);
+    QByteArray bytes;
+    const FileReading reading = readingOfFile(filePath, bytes);
     writeWarning(reading, filePath);
     return reading.verb;
 }
@@ -564,7 +580,7 @@ QString loadedLine(const QString &lemma, const QString &name)
     return line;
 }
 
-ListedFile readListedFile(const QString &path, const QString &name)
+ListedFile readListedFile(const QString &path, const QString &name, QByteArray &bytes)
 {
     ListedFile file;
     // QDir::Files judges a symbolic link by the link, not by its target, so a
@@ -574,7 +590,7 @@ ListedFile readListedFile(const QString &path, const QString &name)
     if (entry.isSymLink() && !entry.isFile())
         file.skipped = true;
     else
-        file.reading = readingOfFile(path);
+        file.reading = readingOfFile(path, bytes);
     if (!file.reading.verb.lemma.isEmpty())
         file.loadedLine = loadedLine(file.reading.verb.lemma, name);
     return file;
@@ -582,39 +598,48 @@ ListedFile readListedFile(const QString &path, const QString &name)
 
 constexpr qsizetype filesPerBatch = 16;
 constexpr qsizetype batchesPerThread = 3;
-
-QList<ListedFile> readBatch(const QList<QString> &paths, const QStringList &names, qsizetype batch)
-{
-    const qsizetype first = batch * filesPerBatch;
-    const qsizetype end = std::min(paths.size(), first + filesPerBatch);
-    QList<ListedFile> files;
-    files.reserve(end - first);
-    for (qsizetype i = first; i < end; ++i)
-        files.append(readListedFile(paths.at(i), names.at(i)));
-    return files;
-}
+// Room for any verb file of the library, read in one go.
+constexpr qsizetype fileBufferSize = 64 * 1024;
 
 // The batches of one loader call, shared by the calling thread and the pool's
 // tasks. Batches are claimed in visiting order by whichever thread comes
 // first: a task, or the calling thread whenever the batch it needs next is
-// not read yet, so that a call made while the pool is busy still ends. The
-// tasks own this with the call, as one may start only after the call has
-// returned.
+// not read yet, so that a call made while the pool is busy still ends. Each
+// file has a slot of its own, written by the thread that read it and emptied
+// by the merge. The tasks own this with the call, as one may start only after
+// the call has returned.
 struct Batches
 {
-    Batches(const QList<QString> &paths, const QStringList &names, qsizetype window)
+    Batches(const QList<QString> &paths, const QStringList &names, int tasks)
         : paths(paths)
         , names(names)
         , count((paths.size() + filesPerBatch - 1) / filesPerBatch)
+        , window(batchesPerThread * tasks)
         , read(count, false)
-        , window(window)
-    {}
+        , files(paths.size())
+        , fileBuffers(tasks)
+    {
+        // Made here, so that a task allocates small blocks only: before it
+        // hands out a large block, glibc merges every small free block of the
+        // thread's heap, and once a library has been freed, those are many.
+        for (QByteArray &bytes : fileBuffers)
+            bytes.reserve(fileBufferSize);
+    }
+
+    qsizetype first(qsizetype batch) const
+    {
+        return batch * filesPerBatch;
+    }
+    qsizetype end(qsizetype batch) const
+    {
+        return std::min(paths.size(), first(batch) + filesPerBatch);
+    }
 
     // A batch may be claimed once the one a window's length before it has
     // been taken for merging, so that only a window of batches is in memory.
     bool mayClaim() const
     {
-        return claimed < count && claimed < taken + qsizetype(window.size());
+        return claimed < count && claimed < taken + window;
     }
 
     std::mutex mutex;
@@ -623,24 +648,25 @@ struct Batches
     const QList<QString> paths;
     const QStringList names;
     const qsizetype count;
+    const qsizetype window;
     qsizetype claimed = 0;
     qsizetype taken = 0;
     std::vector<bool> read;
-    // Read and not yet merged, batch number modulo the window.
-    std::vector<QList<ListedFile>> window;
+    std::vector<ListedFile> files;
+    std::vector<QByteArray> fileBuffers; // one per task
 };
 
-// Claims the next batch, reads it with the lock released and hands it over.
-void readNextBatch(Batches &batches, std::unique_lock<std::mutex> &lock)
+// Claims the next batch and reads it, with the lock released.
+void readNextBatch(Batches &batches, std::unique_lock<std::mutex> &lock, QByteArray &bytes)
 {
     const qsizetype batch = batches.claimed++;
     // Tasks that wait for room in the window have nothing left to claim.
     if (batches.claimed == batches.count)
         batches.batchTaken.notify_all();
     lock.unlock();
-    QList<ListedFile> files = readBatch(batches.paths, batches.names, batch);
+    for (qsizetype i = batches.first(batch); i < batches.end(batch); ++i)
+        batches.files[i] = readListedFile(batches.paths.at(i), batches.names.at(i), bytes);
     lock.lock();
-    batches.window[batch % batches.window.size()] = std::move(files);
     batches.read[batch] = true;
 }
 
@@ -667,12 +693,12 @@ void atTaskStart()
 }
 
 // Run by each of the pool's tasks: reads batches until all are claimed.
-void readBatches(Batches &batches)
+void readBatches(Batches &batches, QByteArray &bytes)
 {
     std::unique_lock<std::mutex> lock(batches.mutex);
     while (batches.claimed < batches.count) {
         if (batches.mayClaim()) {
-            readNextBatch(batches, lock);
+            readNextBatch(batches, lock, bytes);
             batches.batchRead.notify_one();
         } else {
             batches.batchTaken.wait(lock);
@@ -684,20 +710,19 @@ void readBatches(Batches &batches)
 // being read and the one after it is not read either, this thread reads the
 // next unclaimed batch rather than wait: on a pool of few threads it is one
 // reader more. Where the pool is ahead, reading here would only hold up the
-// merging.
-QList<ListedFile> takeBatch(Batches &batches, qsizetype batch)
+// merging. Returns once the batch is read.
+void takeBatch(Batches &batches, qsizetype batch, QByteArray &bytes)
 {
     std::unique_lock<std::mutex> lock(batches.mutex);
     while (!batches.read[batch]) {
         const bool poolIsAhead = batch + 1 < batches.count && batches.read[batch + 1];
         if (batches.mayClaim() && (batches.claimed == batch || !poolIsAhead))
-            readNextBatch(batches, lock);
+            readNextBatch(batches, lock, bytes);
         else
             batches.batchRead.wait(lock);
     }
     ++batches.taken;
     batches.batchTaken.notify_one();
-    return std::exchange(batches.window[batch % batches.window.size()], {});
 }
 
 // Runs on the calling thread, in visiting order, so that the map and the log
@@ -830,26 +855,26 @@ VerbMap loadAllVerbs(const QString &folderPath)
     // read here.
     QThreadPool *const pool = QThreadPool::globalInstance();
     const int threads = pool->maxThreadCount();
+    QByteArray bytes; // of the files this thread reads
+    bytes.reserve(fileBufferSize);
     if (threads < 2 || paths.size() <= filesPerBatch) {
         for (qsizetype i = 0; i < paths.size(); ++i)
-            mergeListedFile(verbs, readListedFile(paths.at(i), names.at(i)), paths.at(i));
+            mergeListedFile(verbs, readListedFile(paths.at(i), names.at(i), bytes), paths.at(i));
         return verbs;
     }
-    const auto batches = std::make_shared<Batches>(paths, names, batchesPerThread * threads);
-    for (int reader = 0; reader < threads; ++reader) {
-        std::function<void()> task = [batches] {
+    const auto batches = std::make_shared<Batches>(paths, names, threads);
+    for (int task = 0; task < threads; ++task) {
+        std::function<void()> readsBatches = [batches, task] {
             atTaskStart();
-            readBatches(*batches);
+            readBatches(*batches, batches->fileBuffers[task]);
         };
         beforePoolStart();
-        pool->start(std::move(task));
+        pool->start(std::move(readsBatches));
     }
     for (qsizetype batch = 0; batch < batches->count; ++batch) {
-        QList<ListedFile> files = takeBatch(*batches, batch);
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            const qsizetype index = batch * filesPerBatch + i;
-            mergeListedFile(verbs, std::move(files[i]), paths.at(index));
-        }
+        takeBatch(*batches, batch, bytes);
+        for (qsizetype i = batches->first(batch); i < batches->end(batch); ++i)
+            mergeListedFile(verbs, std::exchange(batches->files[i], {}), paths.at(i));
     }
     return verbs;
 }
