@@ -580,19 +580,28 @@ QString loadedLine(const QString &lemma, const QString &name)
     return line;
 }
 
-ListedFile readListedFile(const QString &path, const QString &name, QByteArray &bytes)
+// A verb file as the folder's listing found it.
+struct ListedEntry
+{
+    QString name;
+    QString path;
+    bool regular = false; // seen as a regular file, not a link
+};
+
+ListedFile readListedFile(const ListedEntry &entry, QByteArray &bytes)
 {
     ListedFile file;
     // QDir::Files judges a symbolic link by the link, not by its target, so a
     // link to a FIFO or a device passes although the FIFO or device itself
     // would not; opening it would block, reading it might never end.
-    const QFileInfo entry(path);
-    if (entry.isSymLink() && !entry.isFile())
-        file.skipped = true;
-    else
-        file.reading = readingOfFile(path, bytes);
+    if (!entry.regular) {
+        const QFileInfo info(entry.path);
+        file.skipped = info.isSymLink() && !info.isFile();
+    }
+    if (!file.skipped)
+        file.reading = readingOfFile(entry.path, bytes);
     if (!file.reading.verb.lemma.isEmpty())
-        file.loadedLine = loadedLine(file.reading.verb.lemma, name);
+        file.loadedLine = loadedLine(file.reading.verb.lemma, entry.name);
     return file;
 }
 
@@ -610,13 +619,12 @@ constexpr qsizetype fileBufferSize = 64 * 1024;
 // the call has returned.
 struct Batches
 {
-    Batches(const QList<QString> &paths, const QStringList &names, int tasks)
-        : paths(paths)
-        , names(names)
-        , count((paths.size() + filesPerBatch - 1) / filesPerBatch)
+    Batches(const QList<ListedEntry> &entries, int tasks)
+        : entries(entries)
+        , count((entries.size() + filesPerBatch - 1) / filesPerBatch)
         , window(batchesPerThread * tasks)
         , read(count, false)
-        , files(paths.size())
+        , files(entries.size())
         , fileBuffers(tasks)
     {
         // Made here, so that a task allocates small blocks only: before it
@@ -632,7 +640,7 @@ struct Batches
     }
     qsizetype end(qsizetype batch) const
     {
-        return std::min(paths.size(), first(batch) + filesPerBatch);
+        return std::min(entries.size(), first(batch) + filesPerBatch);
     }
 
     // A batch may be claimed once the one a window's length before it has
@@ -645,8 +653,7 @@ struct Batches
     std::mutex mutex;
     std::condition_variable batchRead;  // waited for by the calling thread
     std::condition_variable batchTaken; // waited for by the tasks
-    const QList<QString> paths;
-    const QStringList names;
+    const QList<ListedEntry> entries;
     const qsizetype count;
     const qsizetype window;
     qsizetype claimed = 0;
@@ -665,7 +672,7 @@ void readNextBatch(Batches &batches, std::unique_lock<std::mutex> &lock, QByteAr
         batches.batchTaken.notify_all();
     lock.unlock();
     for (qsizetype i = batches.first(batch); i < batches.end(batch); ++i)
-        batches.files[i] = readListedFile(batches.paths.at(i), batches.names.at(i), bytes);
+        batches.files[i] = readListedFile(batches.entries.at(i), bytes);
     lock.lock();
     batches.read[batch] = true;
 }
@@ -768,7 +775,7 @@ bool listedAsFile(const QByteArray &path, unsigned char type)
 // QFileInfo of each entry, which took longer than all the merging. QDir's
 // rules stand: names that are not UTF-8 and hidden names are left out, and
 // ties in the order fall as QDir's sort lets them fall.
-QStringList nativeVerbFileNames(const QDir &folder)
+QList<ListedEntry> nativeVerbFiles(const QDir &folder)
 {
     const QByteArray nativePath = QFile::encodeName(folder.path()) + '/';
     DIR *const dir = ::opendir(nativePath.constData());
@@ -783,6 +790,7 @@ QStringList nativeVerbFileNames(const QDir &folder)
     {
         QString name;
         QString sortKey;
+        bool regular;
     };
     std::vector<Entry> entries;
     while (const dirent *entry = ::readdir(dir)) {
@@ -794,7 +802,7 @@ QStringList nativeVerbFileNames(const QDir &folder)
             || !listedAsFile(nativePath + entry->d_name, entry->d_type))
             continue;
         QString sortKey = name.toLower();
-        entries.push_back({std::move(name), std::move(sortKey)});
+        entries.push_back({std::move(name), std::move(sortKey), entry->d_type == DT_REG});
     }
     ::closedir(dir);
     // QDir's algorithm with QDir's comparisons on the same sequence, so equal
@@ -803,11 +811,11 @@ QStringList nativeVerbFileNames(const QDir &folder)
         std::sort(entries.begin(), entries.end(),
                   [](const Entry &a, const Entry &b) { return a.sortKey.compare(b.sortKey) < 0; });
     }
-    QStringList names;
-    names.reserve(qsizetype(entries.size()));
-    for (Entry &entry : entries)
-        names.append(std::move(entry.name));
-    return names;
+    QList<ListedEntry> files;
+    files.reserve(qsizetype(entries.size()));
+    for (const Entry &entry : entries)
+        files.append({entry.name, folder.filePath(entry.name), entry.regular});
+    return files;
 }
 
 #endif
@@ -815,13 +823,17 @@ QStringList nativeVerbFileNames(const QDir &folder)
 // The folder's "*.json" files as QDir::Files lists them, in QDir's default
 // order: by name, ignoring case. A folder that Qt serves itself, such as the
 // resources, is listed by QDir.
-QStringList verbFileNames(const QDir &folder)
+QList<ListedEntry> verbFiles(const QDir &folder)
 {
 #ifdef _DIRENT_HAVE_D_TYPE
     if (QFileInfo(folder.path()).isNativePath())
-        return nativeVerbFileNames(folder);
+        return nativeVerbFiles(folder);
 #endif
-    return folder.entryList({QString::fromUtf16(verbFileFilter)}, QDir::Files, QDir::NoSort);
+    QList<ListedEntry> files;
+    for (const QString &name :
+         folder.entryList({QString::fromUtf16(verbFileFilter)}, QDir::Files, QDir::NoSort))
+        files.append({name, folder.filePath(name)});
+    return files;
 }
 
 } // namespace
@@ -839,11 +851,7 @@ VerbMap loadAllVerbs(const QString &folderPath)
         QMessageLogger().warning() << "Cannot read folder:" << folderPath;
         return verbs;
     }
-    const QStringList names = verbFileNames(folder);
-    QList<QString> paths;
-    paths.reserve(names.size());
-    for (const QString &name : names)
-        paths.append(folder.filePath(name));
+    const QList<ListedEntry> files = verbFiles(folder);
 
     // Files are read and parsed on the thread pool, by one task per thread
     // that reads batches of consecutive files one after another, while this
@@ -857,12 +865,12 @@ VerbMap loadAllVerbs(const QString &folderPath)
     const int threads = pool->maxThreadCount();
     QByteArray bytes; // of the files this thread reads
     bytes.reserve(fileBufferSize);
-    if (threads < 2 || paths.size() <= filesPerBatch) {
-        for (qsizetype i = 0; i < paths.size(); ++i)
-            mergeListedFile(verbs, readListedFile(paths.at(i), names.at(i), bytes), paths.at(i));
+    if (threads < 2 || files.size() <= filesPerBatch) {
+        for (const ListedEntry &file : files)
+            mergeListedFile(verbs, readListedFile(file, bytes), file.path);
         return verbs;
     }
-    const auto batches = std::make_shared<Batches>(paths, names, threads);
+    const auto batches = std::make_shared<Batches>(files, threads);
     for (int task = 0; task < threads; ++task) {
         std::function<void()> readsBatches = [batches, task] {
             atTaskStart();
@@ -874,7 +882,7 @@ VerbMap loadAllVerbs(const QString &folderPath)
     for (qsizetype batch = 0; batch < batches->count; ++batch) {
         takeBatch(*batches, batch, bytes);
         for (qsizetype i = batches->first(batch); i < batches->end(batch); ++i)
-            mergeListedFile(verbs, std::exchange(batches->files[i], {}), paths.at(i));
+            mergeListedFile(verbs, std::exchange(batches->files[i], {}), files.at(i).path);
     }
     return verbs;
 }
