@@ -7,15 +7,21 @@
 // result. The window (mainwindow.h) loads verbFolderPath once at start-up and
 // only reads the map afterwards; HebrewLevel1 renders the same folder as text.
 //
+// A file in the library's own shape (the verb file's members and nothing
+// else, strings of UTF-8 without escapes or control characters, no BOM) is
+// read straight into the records. Any other file is read by Qt's JSON parser,
+// which alone judges errors and conversions; both give the same Verb.
+//
 // The window credits a typed form to the first binyan that holds it exactly:
 // verbs by lemma, within a verb its binyanim by name, except that the pu'al
 // ("פועל") and hof'al ("הופעל") come after the verb's other binyanim. Many of
 // their forms are spelled like the commonest forms of another binyan (the
 // pu'al past עומד like the qal present), and a reader means those.
 //
-// Threads: loadAllVerbs reads and parses the files on Qt's global thread pool,
-// one task per pool thread, and on the calling thread while it waits for a
-// batch that the pool is slow to read. It builds the map on the calling
+// loadAllVerbs lists the folder itself, giving what QDir::entryList gives.
+// Threads: it reads and parses the files on Qt's global thread pool, one task
+// per pool thread, and on the calling thread while it waits for a batch that
+// the pool is slow to read. It builds the map on the calling
 // thread, file by file in visiting order, so the map and the message log come
 // out as from one file after the other, and every message is written from the
 // calling thread. With a pool of one thread, or a folder of a few files, it
