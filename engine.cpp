@@ -492,16 +492,17 @@ FileReading readingFromBytes(const QByteArray &fileBytes)
 }
 
 // The whole file, read into bytes, whose memory serves one file after the
-// other.
+// other. A read of a QFile that returns less than was asked for has met the
+// file's end, so the usual file takes one read, and no look at its size.
 void readWholeFile(QFile &file, QByteArray &bytes)
 {
-    // A byte more than the file holds, so that the first read meets its end.
-    bytes.resize(std::max<qint64>(file.size() + 1, 4096));
+    bytes.resize(std::max<qsizetype>(bytes.capacity(), 4096));
     qsizetype size = 0;
     for (qint64 got; (got = file.read(bytes.data() + size, bytes.size() - size)) > 0;) {
         size += got;
-        if (size == bytes.size())
-            bytes.resize(2 * size);
+        if (size < bytes.size())
+            break;
+        bytes.resize(2 * size);
     }
     bytes.resize(size);
 }
