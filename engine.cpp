@@ -313,23 +313,32 @@ bool readText(PlainReader &reader, QString *text)
     return readString(reader, &string) && toQString(string, text);
 }
 
-// An object whose members readMember reads, each after its key and colon.
-template <typename ReadMember>
-bool readObject(PlainReader &reader, ReadMember readMember)
+// Items between open and close, separated by commas; readItem reads each.
+template <typename ReadItem>
+bool readSequence(PlainReader &reader, char open, char close, ReadItem readItem)
 {
-    if (!skipPast(reader, '{'))
+    if (!skipPast(reader, open))
         return false;
     skipBlanks(reader);
-    if (reader.at != reader.end && *reader.at == '}') {
+    if (reader.at != reader.end && *reader.at == close) {
         ++reader.at;
         return true;
     }
     do {
-        QByteArrayView key;
-        if (!readString(reader, &key) || !skipPast(reader, ':') || !readMember(key))
+        if (!readItem())
             return false;
     } while (skipPast(reader, ','));
-    return skipPast(reader, '}');
+    return skipPast(reader, close);
+}
+
+// An object whose members readMember reads, each after its key and colon.
+template <typename ReadMember>
+bool readObject(PlainReader &reader, ReadMember readMember)
+{
+    return readSequence(reader, '{', '}', [&] {
+        QByteArrayView key;
+        return readString(reader, &key) && skipPast(reader, ':') && readMember(key);
+    });
 }
 
 // A map read afresh replaces the map: a member given twice counts the last time.
@@ -387,21 +396,16 @@ bool readBinyan(PlainReader &reader, Binyan *binyan)
 bool readRoot(PlainReader &reader, QList<QString> *root)
 {
     QList<QString> read;
-    if (!skipPast(reader, '['))
-        return false;
-    skipBlanks(reader);
-    if (reader.at == reader.end || *reader.at != ']') {
-        do {
-            QString letter;
-            if (!readText(reader, &letter))
-                return false;
-            read.append(letter);
-        } while (skipPast(reader, ','));
-    }
-    if (!skipPast(reader, ']'))
-        return false;
-    *root = std::move(read);
-    return true;
+    const bool plain = readSequence(reader, '[', ']', [&] {
+        QString letter;
+        if (!readText(reader, &letter))
+            return false;
+        read.append(letter);
+        return true;
+    });
+    if (plain)
+        *root = std::move(read);
+    return plain;
 }
 
 // The verb of a plain file; false, with verb left as it was, for any other.
@@ -755,13 +759,14 @@ constexpr char16_t verbFileFilter[] = u"*.json";
 
 // QDir::Files without QDir::System, for one folder entry: a regular file, or a
 // symbolic link to anything but a folder; neither a folder nor a broken link,
-// FIFO, socket or device.
-bool listedAsFile(const QByteArray &path, unsigned char type)
+// FIFO, socket or device. Only a link or an entry of unknown type is looked at.
+bool listedAsFile(const QByteArray &folderPath, const char *name, unsigned char type)
 {
     if (type == DT_REG)
         return true;
     if (type != DT_LNK && type != DT_UNKNOWN)
         return false;
+    const QByteArray path = folderPath + name;
     struct stat status;
     if (type == DT_UNKNOWN) {
         if (::lstat(path.constData(), &status) != 0)
@@ -800,7 +805,7 @@ QList<ListedEntry> nativeVerbFiles(const QDir &folder)
             continue;
         QString name = decodeName(nativeName);
         if (name.isEmpty() || name.startsWith(u'.') || !pattern.match(name).hasMatch()
-            || !listedAsFile(nativePath + entry->d_name, entry->d_type))
+            || !listedAsFile(nativePath, entry->d_name, entry->d_type))
             continue;
         QString sortKey = name.toLower();
         entries.push_back({std::move(name), std::move(sortKey), entry->d_type == DT_REG});
