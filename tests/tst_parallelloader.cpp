@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -135,6 +136,7 @@ class tst_ParallelLoader : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void syntheticFolder_data();
     void syntheticFolder();
@@ -145,6 +147,10 @@ private slots:
 
 private:
     QString syntheticFolderOf(int count);
+    QByteArray notUtf8Name() const
+    {
+        return QFile::encodeName(hostile) + "/\xFF.json";
+    }
 
     QTemporaryDir dir;
     QString hostile;
@@ -214,7 +220,7 @@ void tst_ParallelLoader::initTestCase()
                                 QStringLiteral("ab.json"), QStringLiteral("İ.json"), QStringLiteral("i.json"),
                                 QStringLiteral("z.jſon"), QStringLiteral("\uFEFFbom.json")})
         add(name, lemmaOnlyJson(QStringLiteral("שם ") + name));
-    const QByteArray notUtf8 = QFile::encodeName(hostile) + "/\xFF.json";
+    const QByteArray notUtf8 = notUtf8Name();
     QFile bytesName;
     QVERIFY(bytesName.open(::open(notUtf8.constData(), O_WRONLY | O_CREAT, 0644), QIODevice::WriteOnly,
                            QFileDevice::AutoCloseHandle));
@@ -250,6 +256,13 @@ void tst_ParallelLoader::initTestCase()
          folder.filePath(QStringLiteral("link-loop-a.json")));
     link(folder.filePath(QStringLiteral("link-loop-a.json")),
          folder.filePath(QStringLiteral("link-loop-b.json")));
+}
+
+// QTemporaryDir removes only what QDir can name, and a name that is not
+// UTF-8 it cannot: without this, every run would leave its folder behind.
+void tst_ParallelLoader::cleanupTestCase()
+{
+    ::unlink(notUtf8Name().constData());
 }
 
 void tst_ParallelLoader::cleanup()
