@@ -582,6 +582,11 @@ QString loadedLine(const QString &lemma, const QString &name)
     // The message log drops the blank that QDebug puts after the last item; a
     // QDebug into a string keeps it.
     line.chop(1);
+    // The merge frees the line on the calling thread. glibc takes back a
+    // small block from another thread without the lock of its heap, which
+    // the reading thread holds for most of its time; QDebug leaves room to
+    // grow, which makes the block large.
+    line.squeeze();
     return line;
 }
 
@@ -611,7 +616,6 @@ ListedFile readListedFile(const ListedEntry &entry, QByteArray &bytes)
 }
 
 constexpr qsizetype filesPerBatch = 16;
-constexpr qsizetype batchesPerThread = 3;
 // Room for any verb file of the library, read in one go.
 constexpr qsizetype fileBufferSize = 64 * 1024;
 
@@ -620,14 +624,14 @@ constexpr qsizetype fileBufferSize = 64 * 1024;
 // first: a task, or the calling thread whenever the batch it needs next is
 // not read yet, so that a call made while the pool is busy still ends. Each
 // file has a slot of its own, written by the thread that read it and emptied
-// by the merge. The tasks own this with the call, as one may start only after
-// the call has returned.
+// by the merge. The tasks never wait for the merge: every verb read goes into
+// the map, so reading ahead holds no memory that the map would not. The tasks
+// own this with the call, as one may start only after the call has returned.
 struct Batches
 {
     Batches(const QList<ListedEntry> &entries, int tasks)
         : entries(entries)
         , count((entries.size() + filesPerBatch - 1) / filesPerBatch)
-        , window(batchesPerThread * tasks)
         , read(count, false)
         , files(entries.size())
         , fileBuffers(tasks)
@@ -648,21 +652,11 @@ struct Batches
         return std::min(entries.size(), first(batch) + filesPerBatch);
     }
 
-    // A batch may be claimed once the one a window's length before it has
-    // been taken for merging, so that only a window of batches is in memory.
-    bool mayClaim() const
-    {
-        return claimed < count && claimed < taken + window;
-    }
-
     std::mutex mutex;
-    std::condition_variable batchRead;  // waited for by the calling thread
-    std::condition_variable batchTaken; // waited for by the tasks
+    std::condition_variable batchRead; // waited for by the calling thread
     const QList<ListedEntry> entries;
     const qsizetype count;
-    const qsizetype window;
     qsizetype claimed = 0;
-    qsizetype taken = 0;
     std::vector<bool> read;
     std::vector<ListedFile> files;
     std::vector<QByteArray> fileBuffers; // one per task
@@ -672,9 +666,6 @@ struct Batches
 void readNextBatch(Batches &batches, std::unique_lock<std::mutex> &lock, QByteArray &bytes)
 {
     const qsizetype batch = batches.claimed++;
-    // Tasks that wait for room in the window have nothing left to claim.
-    if (batches.claimed == batches.count)
-        batches.batchTaken.notify_all();
     lock.unlock();
     for (qsizetype i = batches.first(batch); i < batches.end(batch); ++i)
         batches.files[i] = readListedFile(batches.entries.at(i), bytes);
@@ -709,12 +700,8 @@ void readBatches(Batches &batches, QByteArray &bytes)
 {
     std::unique_lock<std::mutex> lock(batches.mutex);
     while (batches.claimed < batches.count) {
-        if (batches.mayClaim()) {
-            readNextBatch(batches, lock, bytes);
-            batches.batchRead.notify_one();
-        } else {
-            batches.batchTaken.wait(lock);
-        }
+        readNextBatch(batches, lock, bytes);
+        batches.batchRead.notify_one();
     }
 }
 
@@ -728,13 +715,11 @@ void takeBatch(Batches &batches, qsizetype batch, QByteArray &bytes)
     std::unique_lock<std::mutex> lock(batches.mutex);
     while (!batches.read[batch]) {
         const bool poolIsAhead = batch + 1 < batches.count && batches.read[batch + 1];
-        if (batches.mayClaim() && (batches.claimed == batch || !poolIsAhead))
+        if (batches.claimed < batches.count && (batches.claimed == batch || !poolIsAhead))
             readNextBatch(batches, lock, bytes);
         else
             batches.batchRead.wait(lock);
     }
-    ++batches.taken;
-    batches.batchTaken.notify_one();
 }
 
 // Runs on the calling thread, in visiting order, so that the map and the log
@@ -861,12 +846,10 @@ VerbMap loadAllVerbs(const QString &folderPath)
 
     // Files are read and parsed on the thread pool, by one task per thread
     // that reads batches of consecutive files one after another, while this
-    // thread merges them in visiting order. Only a few batches per thread are
-    // in flight, so memory stays bounded however large the folder. Batches
-    // keep the hand-overs between threads, each a wake-up, rare beside the
-    // reading. With a single pool thread, or no more files than make one
-    // batch, a hand-over would only add to the work, so the files are then
-    // read here.
+    // thread merges them in visiting order. Batches keep the hand-overs
+    // between threads, each a wake-up, rare beside the reading. With a single
+    // pool thread, or no more files than make one batch, a hand-over would
+    // only add to the work, so the files are then read here.
     QThreadPool *const pool = QThreadPool::globalInstance();
     const int threads = pool->maxThreadCount();
     QByteArray bytes; // of the files this thread reads
