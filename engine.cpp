@@ -11,7 +11,6 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QMessageLogger>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QThreadPool>
 
@@ -739,6 +738,10 @@ void mergeListedFile(VerbMap &verbs, ListedFile &&file, const QString &path)
 }
 
 constexpr char16_t verbFileFilter[] = u"*.json";
+// What QDir's case-insensitive wildcard match of verbFileFilter accepts, without
+// a regular expression: the same names, checked for every code point at every
+// place of a name ("z.jſon" included, as ſ folds to s).
+constexpr char16_t verbFileSuffix[] = u".json";
 
 #ifdef _DIRENT_HAVE_D_TYPE
 
@@ -772,7 +775,6 @@ QList<ListedEntry> nativeVerbFiles(const QDir &folder)
     DIR *const dir = ::opendir(nativePath.constData());
     if (!dir)
         return {};
-    const QRegularExpression pattern = QRegularExpression::fromWildcard(verbFileFilter, Qt::CaseInsensitive);
     // QDir decodes a name as part of its path, so a BOM that begins the name
     // is a character of it.
     QStringDecoder decodeName(QStringDecoder::Utf8,
@@ -789,7 +791,7 @@ QList<ListedEntry> nativeVerbFiles(const QDir &folder)
         if (!nativeName.isValidUtf8())
             continue;
         QString name = decodeName(nativeName);
-        if (name.isEmpty() || name.startsWith(u'.') || !pattern.match(name).hasMatch()
+        if (name.isEmpty() || name.startsWith(u'.') || !name.endsWith(verbFileSuffix, Qt::CaseInsensitive)
             || !listedAsFile(nativePath, entry->d_name, entry->d_type))
             continue;
         QString sortKey = name.toLower();
