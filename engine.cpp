@@ -27,7 +27,11 @@
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #endif
 
 #include <algorithm>
@@ -495,19 +499,30 @@ FileReading readingFromBytes(const QByteArray &fileBytes)
 }
 
 // The whole file, read into bytes, whose memory serves one file after the
-// other. A read of a QFile that returns less than was asked for has met the
-// file's end, so the usual file takes one read, and no look at its size.
-void readWholeFile(QFile &file, QByteArray &bytes)
+// other; read(data, room) gives what it read, 0 at the end, -1 on an error. A
+// read that returns less than was asked for has met the file's end, so the
+// usual file takes one read, and no look at its size.
+template <typename Read>
+void readWholeFile(Read read, QByteArray &bytes)
 {
     bytes.resize(std::max<qsizetype>(bytes.capacity(), 4096));
     qsizetype size = 0;
-    for (qint64 got; (got = file.read(bytes.data() + size, bytes.size() - size)) > 0;) {
+    for (qint64 got; (got = read(bytes.data() + size, bytes.size() - size)) > 0;) {
         size += got;
         if (size < bytes.size())
             break;
         bytes.resize(2 * size);
     }
     bytes.resize(size);
+}
+
+FileReading readingOfFileBytes(QByteArray &bytes)
+{
+    // Text mode drops every CR as it reads, at the price of a pass over every
+    // file; dropping them here costs nothing for the usual file without any.
+    if (bytes.contains('\r'))
+        bytes.removeIf([](char c) { return c == '\r'; });
+    return readingFromBytes(bytes);
 }
 
 FileReading readingOfFile(const QString &filePath, QByteArray &bytes)
@@ -517,13 +532,44 @@ FileReading readingOfFile(const QString &filePath, QByteArray &bytes)
     // own would only be filled and copied out again.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return rejected(FileReading::CannotOpen);
-    readWholeFile(file, bytes);
-    // Text mode drops every CR as it reads, at the price of a pass over every
-    // file; dropping them here costs nothing for the usual file without any.
-    if (bytes.contains('\r'))
-        bytes.removeIf([](char c) { return c == '\r'; });
-    return readingFromBytes(bytes);
+    readWholeFile([&file](char *data, qsizetype room) { return file.read(data, room); }, bytes);
+    return readingOfFileBytes(bytes);
 }
+
+#ifdef _DIRENT_HAVE_D_TYPE
+
+// What readingOfFile gives for a regular file of the native file system, read
+// with the system's calls: QFile makes several objects and looks at the file
+// once more, which took a third of reading a verb file.
+FileReading readingOfRegularFile(const QString &filePath, QByteArray &bytes)
+{
+    const QByteArray nativePath = QFile::encodeName(filePath);
+    int fd;
+    do
+        fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return rejected(FileReading::CannotOpen);
+    // QFile will not open a folder; one put in the file's place since the
+    // listing opens here, and fails to read.
+    bool isFolder = false;
+    readWholeFile(
+        [fd, &isFolder](char *data, qsizetype room) {
+            ssize_t got;
+            do
+                got = ::read(fd, data, size_t(room));
+            while (got < 0 && errno == EINTR);
+            isFolder = got < 0 && errno == EISDIR;
+            return qint64(got);
+        },
+        bytes);
+    ::close(fd);
+    if (isFolder)
+        return rejected(FileReading::CannotOpen);
+    return readingOfFileBytes(bytes);
+}
+
+#endif
 
 void writeWarning(const FileReading &reading, const QString &filePath)
 {
@@ -594,7 +640,9 @@ struct ListedEntry
 {
     QString name;
     QString path;
-    bool regular = false; // seen as a regular file, not a link
+    // Seen as a regular file, not a link, and named by a path of the native
+    // file system (QDir takes a name that begins with ':' for a resource).
+    bool regular = false;
 };
 
 ListedFile readListedFile(const ListedEntry &entry, QByteArray &bytes)
@@ -607,8 +655,14 @@ ListedFile readListedFile(const ListedEntry &entry, QByteArray &bytes)
         const QFileInfo info(entry.path);
         file.skipped = info.isSymLink() && !info.isFile();
     }
-    if (!file.skipped)
-        file.reading = readingOfFile(entry.path, bytes);
+    if (!file.skipped) {
+#ifdef _DIRENT_HAVE_D_TYPE
+        if (entry.regular)
+            file.reading = readingOfRegularFile(entry.path, bytes);
+        else
+#endif
+            file.reading = readingOfFile(entry.path, bytes);
+    }
     if (!file.reading.verb.lemma.isEmpty())
         file.loadedLine = loadedLine(file.reading.verb.lemma, entry.name);
     return file;
@@ -795,7 +849,8 @@ QList<ListedEntry> nativeVerbFiles(const QDir &folder)
             || !listedAsFile(nativePath, entry->d_name, entry->d_type))
             continue;
         QString sortKey = name.toLower();
-        entries.push_back({std::move(name), std::move(sortKey), entry->d_type == DT_REG});
+        const bool regular = entry->d_type == DT_REG && !name.startsWith(u':');
+        entries.push_back({std::move(name), std::move(sortKey), regular});
     }
     ::closedir(dir);
     // QDir's algorithm with QDir's comparisons on the same sequence, so equal

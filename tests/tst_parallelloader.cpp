@@ -216,16 +216,21 @@ void tst_ParallelLoader::initTestCase()
         }
         add(name, lemmaOnlyJson(QStringLiteral("תיקו%1").arg(variant)));
     }
-    for (const QString &name : {QStringLiteral("Äb.json"), QStringLiteral("äb.json"),
-                                QStringLiteral("ab.json"), QStringLiteral("İ.json"), QStringLiteral("i.json"),
-                                QStringLiteral("z.jſon"), QStringLiteral("\uFEFFbom.json")})
+    for (const QString &name :
+         {QStringLiteral("Äb.json"), QStringLiteral("äb.json"), QStringLiteral("ab.json"),
+          QStringLiteral("İ.json"), QStringLiteral("i.json"), QStringLiteral("z.jſon"),
+          QStringLiteral("\uFEFFbom.json"), QStringLiteral("a:b.json")})
         add(name, lemmaOnlyJson(QStringLiteral("שם ") + name));
-    const QByteArray notUtf8 = notUtf8Name();
-    QFile bytesName;
-    QVERIFY(bytesName.open(::open(notUtf8.constData(), O_WRONLY | O_CREAT, 0644), QIODevice::WriteOnly,
-                           QFileDevice::AutoCloseHandle));
-    QVERIFY(bytesName.write(lemmaOnlyJson(QStringLiteral("בתים"))) > 0);
-    bytesName.close();
+    // Written by their native names: QDir drops the first from its listing and
+    // takes the second for the path of a resource.
+    const auto addNative = [](const QByteArray &path, const QByteArray &bytes) {
+        QFile file;
+        QVERIFY(file.open(::open(path.constData(), O_WRONLY | O_CREAT, 0644), QIODevice::WriteOnly,
+                          QFileDevice::AutoCloseHandle));
+        QVERIFY(file.write(bytes) == bytes.size());
+    };
+    addNative(notUtf8Name(), lemmaOnlyJson(QStringLiteral("בתים")));
+    addNative(QFile::encodeName(hostile) + "/:colon.json", lemmaOnlyJson(QStringLiteral("נקודתיים")));
     // Files the reader rejects, and files it accepts without a lemma.
     add(QStringLiteral("empty.json"), "");
     add(QStringLiteral("broken.json"), "{\"פעל\": ");
