@@ -13,6 +13,7 @@
 #include <QMessageLogger>
 #include <QStringDecoder>
 #include <QThreadPool>
+#include <QVarLengthArray>
 
 #if defined(__SANITIZE_THREAD__)
 #define VERBENGINE_TSAN 1
@@ -35,9 +36,11 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -52,15 +55,23 @@ namespace {
 // UTF-8 spellings let a key be matched before it is decoded.
 struct Vocabulary
 {
+    static constexpr qsizetype maxWords = 16;
+
     explicit Vocabulary(const QList<QString> &words)
         : words(words)
     {
-        for (const QString &word : words)
-            utf8.append(word.toUtf8());
+        Q_ASSERT(words.size() <= maxWords);
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            utf8.append(words.at(i).toUtf8());
+            mapOrder.append(i);
+        }
+        std::sort(mapOrder.begin(), mapOrder.end(),
+                  [&words](qsizetype a, qsizetype b) { return words.at(a) < words.at(b); });
     }
 
     QList<QString> words;
     QList<QByteArray> utf8;
+    QList<qsizetype> mapOrder; // the places of the words in a map's order
 };
 
 const Vocabulary &presentKeys()
@@ -205,12 +216,13 @@ bool skipPast(PlainReader &reader, char character)
     return true;
 }
 
-// The UTF-16 length of the text; -1 if it holds an escape, a control
-// character or anything that is not UTF-8 (an overlong form, a surrogate, a
-// sequence cut short).
-qsizetype plainTextSize(QByteArrayView text)
+// Decodes the text into out, which has room for text.size() units, and
+// gives the UTF-16 length; -1 if it holds an escape, a control character or
+// anything that is not UTF-8 (an overlong form, a surrogate, a sequence cut
+// short).
+qsizetype decodePlainText(QByteArrayView text, char16_t *out)
 {
-    qsizetype units = 0;
+    char16_t *const begin = out;
     const auto *at = reinterpret_cast<const uchar *>(text.data());
     const auto *const end = at + text.size();
     while (at != end) {
@@ -218,13 +230,13 @@ qsizetype plainTextSize(QByteArrayView text)
         if (lead < 0x80) {
             if (lead < 0x20 || lead == '\\')
                 return -1;
+            *out++ = lead;
             at += 1;
-            units += 1;
         } else if (lead >= 0xC2 && lead < 0xE0) { // two bytes, as every Hebrew letter
             if (end - at < 2 || (at[1] & 0xC0) != 0x80)
                 return -1;
+            *out++ = char16_t((lead & 0x1F) << 6 | (at[1] & 0x3F));
             at += 2;
-            units += 1;
         } else {
             const int length = lead >= 0xF0 ? 4 : 3;
             if (lead < 0xE0 || lead > 0xF4 || end - at < length)
@@ -238,37 +250,16 @@ qsizetype plainTextSize(QByteArrayView text)
             if (code < (length == 3 ? 0x800u : 0x10000u) || code > 0x10FFFF
                 || (code >= 0xD800 && code <= 0xDFFF))
                 return -1;
+            if (length == 4) {
+                *out++ = QChar::highSurrogate(code);
+                *out++ = QChar::lowSurrogate(code);
+            } else {
+                *out++ = char16_t(code);
+            }
             at += length;
-            units += length == 4 ? 2 : 1;
         }
     }
-    return units;
-}
-
-// Decodes text that plainTextSize accepted.
-void decodePlainText(QByteArrayView text, char16_t *out)
-{
-    const auto *at = reinterpret_cast<const uchar *>(text.data());
-    const auto *const end = at + text.size();
-    while (at != end) {
-        const uchar lead = *at;
-        if (lead < 0x80) {
-            *out++ = lead;
-            at += 1;
-        } else if (lead < 0xE0) {
-            *out++ = char16_t((lead & 0x1F) << 6 | (at[1] & 0x3F));
-            at += 2;
-        } else if (lead < 0xF0) {
-            *out++ = char16_t((lead & 0x0F) << 12 | (at[1] & 0x3F) << 6 | (at[2] & 0x3F));
-            at += 3;
-        } else {
-            const char32_t code = char32_t(lead & 0x07) << 18 | char32_t(at[1] & 0x3F) << 12
-                                  | char32_t(at[2] & 0x3F) << 6 | char32_t(at[3] & 0x3F);
-            *out++ = QChar::highSurrogate(code);
-            *out++ = QChar::lowSurrogate(code);
-            at += 4;
-        }
-    }
+    return out - begin;
 }
 
 // The bytes between a string's quotes.
@@ -288,26 +279,29 @@ bool readString(PlainReader &reader, QByteArrayView *string)
 bool toQString(QByteArrayView string, QString *text)
 {
     // The parser's strings lose a leading BOM on their way to QString.
-    const qsizetype size = string.startsWith("\xEF\xBB\xBF") ? -1 : plainTextSize(string);
+    if (string.startsWith("\xEF\xBB\xBF"))
+        return false;
+    // Decoded here first, as the string's UTF-16 length is known only then.
+    QVarLengthArray<char16_t, 256> decoded(string.size());
+    const qsizetype size = decodePlainText(string, decoded.data());
     if (size < 0)
         return false;
-    QString decoded(size, Qt::Uninitialized);
-    decodePlainText(string, reinterpret_cast<char16_t *>(decoded.data()));
-    *text = std::move(decoded);
+    *text = QString(reinterpret_cast<const QChar *>(decoded.constData()), size);
     return true;
 }
 
-// A key of the vocabulary needs no decoding: its bytes are the word's.
-bool toSharedKey(QByteArrayView key, const Vocabulary &keys, QString *text)
+// The key's place in the vocabulary, or -1; no key needs decoding, as its
+// bytes are the word's. Files give the keys in one order or another, every
+// file of a library in the same, so the search begins after the last key.
+qsizetype wordIndex(QByteArrayView key, const Vocabulary &keys, qsizetype last)
 {
-    for (qsizetype i = 0; i < keys.utf8.size(); ++i) {
-        const QByteArray &word = keys.utf8.at(i);
-        if (word.size() == key.size() && std::memcmp(word.constData(), key.data(), word.size()) == 0) {
-            *text = keys.words.at(i);
-            return true;
-        }
+    const qsizetype count = keys.utf8.size();
+    for (qsizetype step = 1; step <= count; ++step) {
+        const qsizetype i = (last + step) % count;
+        if (keys.utf8.at(i) == key)
+            return i;
     }
-    return toQString(key, text);
+    return -1;
 }
 
 bool readText(PlainReader &reader, QString *text)
@@ -344,23 +338,35 @@ bool readObject(PlainReader &reader, ReadMember readMember)
     });
 }
 
-// A map read afresh replaces the map: a member given twice counts the last time.
+// A map whose keys are words of the vocabulary; a map read afresh replaces
+// the map, and a member given twice counts the last time. The members are
+// kept by their keys' places and then put into the map in its own order,
+// each after the last: in the file's order every one would be a search.
 template <typename Value, typename ReadValue>
 bool readMap(PlainReader &reader, const Vocabulary &keys, QMap<QString, Value> *map, ReadValue readValue)
 {
-    QMap<QString, Value> read;
+    std::array<Value, Vocabulary::maxWords> values;
+    std::array<bool, Vocabulary::maxWords> given{};
+    qsizetype last = -1;
     const bool plain = readObject(reader, [&](QByteArrayView key) {
-        QString sharedKey;
-        Value value;
-        if (!toSharedKey(key, keys, &sharedKey) || !readValue(reader, &value))
+        last = wordIndex(key, keys, last);
+        if (last < 0)
             return false;
-        // Members come in the file's order, not the map's: a hint would miss.
-        read.insert(sharedKey, value);
+        values[last] = Value();
+        if (!readValue(reader, &values[last]))
+            return false;
+        given[last] = true;
         return true;
     });
-    if (plain)
-        *map = std::move(read);
-    return plain;
+    if (!plain)
+        return false;
+    std::map<QString, Value> read;
+    for (const qsizetype i : keys.mapOrder) {
+        if (given[i])
+            read.emplace_hint(read.end(), keys.words.at(i), std::move(values[i]));
+    }
+    *map = QMap<QString, Value>(std::move(read));
+    return true;
 }
 
 bool readForms(PlainReader &reader, const Vocabulary &keys, FormMap *forms)
