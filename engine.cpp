@@ -185,7 +185,8 @@ Verb verbFromJson(const QJsonObject &object)
 // ---- the plain verb file, read without the parser's tree ----
 //
 // Nearly every verb file is plain: the verb file's own members and nothing
-// else, strings of valid UTF-8 without escapes or control characters, no BOM.
+// else, persons and binyanim by the vocabulary's names, strings of valid
+// UTF-8 without escapes or control characters, no BOM.
 // Such a file is read here straight into the Verb, in one pass: the JSON
 // parser's tree of the same file costs more than the records themselves. At
 // anything else the plain reading gives up, and the file is read by the parser

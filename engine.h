@@ -8,9 +8,10 @@
 // only reads the map afterwards; HebrewLevel1 renders the same folder as text.
 //
 // A file in the library's own shape (the verb file's members and nothing
-// else, strings of UTF-8 without escapes or control characters, no BOM) is
-// read straight into the records. Any other file is read by Qt's JSON parser,
-// which alone judges errors and conversions; both give the same Verb.
+// else, persons and binyanim by their usual names, strings of UTF-8 without
+// escapes or control characters, no BOM) is read straight into the records.
+// Any other file is read by Qt's JSON parser, which alone judges errors and
+// conversions; both give the same Verb.
 //
 // The window credits a typed form to the first binyan that holds it exactly:
 // verbs by lemma, within a verb its binyanim by name, except that the pu'al
