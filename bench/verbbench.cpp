@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <utility>
@@ -259,6 +260,12 @@ void loader(benchmark::State &state, const Library *library, int threads)
         if (verbs.size() != library->count)
             state.SkipWithError("the loader lost verbs");
         verbs = VerbMap();
+        // glibc merges a thread's freed small blocks when the thread next asks
+        // for a large one, which would be the next load's first request; asked
+        // for here, that work stays with the freeing, as in a fresh process.
+        void *const block = std::malloc(64 * 1024);
+        benchmark::DoNotOptimize(block);
+        std::free(block);
         state.ResumeTiming();
     }
 }
