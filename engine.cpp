@@ -795,7 +795,9 @@ void mergeListedFile(VerbMap &verbs, ListedFile &&file, const QString &path)
     // Moved, not copied: a copy would count up every field's reference,
     // which lies in the memory of the thread that read the file.
     verbs[lemma] = std::move(file.reading.verb);
-    QMessageLogger().debug().noquote() << file.loadedLine;
+    // The line is made already: it goes to the message log as the debug
+    // stream would hand it over, without a text stream built for each line.
+    qt_message_output(QtDebugMsg, QMessageLogContext(), file.loadedLine);
 }
 
 constexpr char16_t verbFileFilter[] = u"*.json";

@@ -1,6 +1,7 @@
 #include "engine.h"
 #include "testsupport.h"
 
+#include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -65,6 +66,8 @@ private slots:
     void folderLoad();
     void unreadableEntries_data();
     void unreadableEntries();
+    void logFilterRules_data();
+    void logFilterRules();
 
     void reportOfSampleVerbs();
     void reportOfNothing_data();
@@ -253,6 +256,37 @@ void tst_VerbFolder::unreadableEntries()
     QCOMPARE(log.lines, inFolder(expectedLog, folder));
     QCOMPARE(verbs.keys(), expectedKeys);
     QCOMPARE(describe(verbs), lemmaOnlyLibrary(expectedKeys));
+}
+
+void tst_VerbFolder::logFilterRules_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QStringList>("expectedLog"); // "{folder}" for the folder's path
+
+    QTest::newRow("debug lines off") << "default.debug=false"
+                                     << QStringList{
+                                            warningLine("Invalid JSON root object: \"{folder}/2.json\"")};
+    QTest::newRow("warnings off") << "default.warning=false"
+                                  << QStringList{loadedLine("א", "1.json"), loadedLine("ב", "3.json")};
+}
+
+// A user who turns a level of the message log off gets none of its lines,
+// and the library all the same.
+void tst_VerbFolder::logFilterRules()
+{
+    QFETCH(QString, rules);
+    QFETCH(QStringList, expectedLog);
+    QTemporaryDir dir;
+    writeFiles(dir.path(),
+               {{"1.json", lemmaOnlyJson("א")}, {"2.json", "[]"}, {"3.json", lemmaOnlyJson("ב")}});
+    QLoggingCategory::setFilterRules(rules);
+    const auto allOn = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+
+    MessageLog log;
+    const VerbMap verbs = loadAllVerbs(dir.path());
+
+    QCOMPARE(log.lines, inFolder(expectedLog, dir.path()));
+    QCOMPARE(verbs.keys(), (QList<QString>{"א", "ב"}));
 }
 
 void tst_VerbFolder::reportOfSampleVerbs()
