@@ -802,9 +802,10 @@ void mergeListedFile(VerbMap &verbs, ListedFile &&file, const QString &path)
 
 constexpr char16_t verbFileFilter[] = u"*.json";
 // What QDir's case-insensitive wildcard match of verbFileFilter accepts, without
-// a regular expression: the same names, checked for every code point at every
-// place of a name ("z.jſon" included, as ſ folds to s).
-constexpr char16_t verbFileSuffix[] = u".json";
+// a regular expression: names ending in the filter's text after its '*', ignoring
+// case. The same names, checked for every code point at every place of a name
+// ("z.jſon" included, as ſ folds to s).
+constexpr QStringView verbFileSuffix = QStringView(verbFileFilter).sliced(1);
 
 #ifdef _DIRENT_HAVE_D_TYPE
 
