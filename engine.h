@@ -13,12 +13,6 @@
 // Any other file is read by Qt's JSON parser, which alone judges errors and
 // conversions; both give the same Verb.
 //
-// The window credits a typed form to the first binyan that holds it exactly:
-// verbs by lemma, within a verb its binyanim by name, except that the pu'al
-// ("פועל") and hof'al ("הופעל") come after the verb's other binyanim. Many of
-// their forms are spelled like the commonest forms of another binyan (the
-// pu'al past עומד like the qal present), and a reader means those.
-//
 // loadAllVerbs lists the folder itself, giving what QDir::entryList gives.
 // Threads: it reads and parses the files on Qt's global thread pool, one task
 // per pool thread, and on the calling thread while it waits for a batch that

@@ -64,14 +64,27 @@ bool isPassive(const QString &binyanName)
     return binyanName == u"פועל" || binyanName == u"הופעל";
 }
 
-// The verb's binyan that holds the form, first by name among the actives and
-// then among the passives; nullptr if none does.
+// The groups in which a verb's binyanim are tried, each by name: the glossed
+// actives, the glossed passives, then those without a translation, so that a
+// form another binyan shares never shows an empty translation.
+enum class LookUpGroup { GlossedActive, GlossedPassive, Unglossed };
+
+LookUpGroup lookUpGroup(const QString &binyanName, const Binyan &binyan)
+{
+    if (binyan.translation.isEmpty())
+        return LookUpGroup::Unglossed;
+    return isPassive(binyanName) ? LookUpGroup::GlossedPassive : LookUpGroup::GlossedActive;
+}
+
+// The verb's first binyan in look-up order that holds the form; nullptr if
+// none does.
 const Binyan *binyanHolding(const Verb &verb, QStringView form)
 {
-    for (const bool passives : {false, true}) {
+    for (const LookUpGroup group :
+         {LookUpGroup::GlossedActive, LookUpGroup::GlossedPassive, LookUpGroup::Unglossed}) {
         for (auto it = verb.binyanim.cbegin(); it != verb.binyanim.cend(); ++it) {
             const Hatya &hatya = it.value().hatya;
-            if (isPassive(it.key()) == passives
+            if (lookUpGroup(it.key(), it.value()) == group
                 && (holdsForm(hatya.past, form) || holdsForm(hatya.present, form)
                     || holdsForm(hatya.future, form)))
                 return &it.value();

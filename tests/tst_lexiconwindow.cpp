@@ -260,11 +260,13 @@ void tst_LexiconWindow::lookUp()
     QFETCH(QStringList, cells);
 
     // The binyanim visited before the credited one hold no such form: within
-    // a verb the actives come first by name, then the pu'al and hof'al.
+    // a verb the glossed actives come first by name, then the glossed pu'al
+    // and hof'al, then the binyanim without a translation.
     const Verb verb = loadVerbFromJson(verbsDir + u'/' + fileName);
     QVERIFY(verb.binyanim.contains(credited));
-    const auto visitingRank = [](const QString &name) {
-        return std::pair(name == u"פועל"_s || name == u"הופעל"_s, name);
+    const auto visitingRank = [&verb](const QString &name) {
+        const bool passive = name == u"פועל"_s || name == u"הופעל"_s;
+        return std::pair(verb.binyanim.value(name).translation.isEmpty() ? 2 : int(passive), name);
     };
     for (auto it = verb.binyanim.constBegin(); it != verb.binyanim.constEnd(); ++it) {
         if (!(visitingRank(it.key()) < visitingRank(credited)))

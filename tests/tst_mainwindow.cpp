@@ -272,6 +272,21 @@ void tst_MainWindow::lookUp_data()
     const QByteArray earlierVerbsPassive =
         R"({"פעל": "א", "בניינים": {"פועל": {"תרגום": "Earlier passive", "הטיה": {"עבר": {"הוא": "איבדתי"}}}}})";
 
+    // A binyan without a translation comes after those with one: glossed
+    // actives, glossed passives, then the unglossed, each by name; verbs
+    // still by lemma.
+    const QByteArray unglossedBeforeGlossedByName =
+        R"({"פעל": "ת", "בניינים": {"פיעל": {"הטיה": {"עתיד": {"שם הפועל": "לתתת"}}},)"
+        R"( "פעל": {"תרגום": "To give", "הטיה": {"עתיד": {"שם הפועל": "לתתת"}}}}})";
+    const QByteArray onlyUnglossed =
+        R"({"פעל": "ת", "בניינים": {"פיעל": {"תרגום": "", "הטיה": {"עבר": {"הוא": "תית"}}},)"
+        R"( "פעל": {"תרגום": "To give", "הטיה": {"עבר": {"הוא": "תת"}}}}})";
+    const QByteArray unglossedActiveAndGlossedPassive =
+        R"({"פעל": "ת", "בניינים": {"פעל": {"תרגום": "", "הטיה": {"עבר": {"הוא": "תות"}}},)"
+        R"( "פועל": {"תרגום": "To be given", "הטיה": {"עבר": {"הוא": "תות"}}}}})";
+    const QByteArray earlierVerbUnglossed =
+        R"({"פעל": "א", "בניינים": {"פעל": {"תרגום": "", "הטיה": {"עבר": {"אני": "איבדתי"}}}}})";
+
     QTest::newRow("past of the first binyan of אבחן") << none << "אבחנתי"
                                                       << "Translation: To diagnose"
                                                       << "=== פועל ===";
@@ -324,6 +339,20 @@ void tst_MainWindow::lookUp_data()
     QTest::newRow("passive of an earlier verb before a later verb") << earlierVerbsPassive << "איבדתי"
                                                                     << "Translation: Earlier passive"
                                                                     << "=== פועל ===";
+    QTest::newRow("unglossed binyan first by name, glossed one after it")
+        << unglossedBeforeGlossedByName << "לתתת"
+        << "Translation: To give"
+        << "=== פיעל ===";
+    QTest::newRow("form that only an unglossed binyan holds") << onlyUnglossed << "תית"
+                                                              << "Translation: "
+                                                              << "=== פיעל ===";
+    QTest::newRow("unglossed active after a glossed passive") << unglossedActiveAndGlossedPassive << "תות"
+                                                              << "Translation: To be given"
+                                                              << "=== פועל ===";
+    QTest::newRow("unglossed binyan of an earlier verb before a later verb")
+        << earlierVerbUnglossed << "איבדתי"
+        << "Translation: "
+        << "=== פעל ===";
 }
 
 void tst_MainWindow::lookUp()
