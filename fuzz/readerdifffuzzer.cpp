@@ -1,8 +1,9 @@
-// libFuzzer target: arbitrary bytes as the content of one verb file, read by
+// libFuzzer target: arbitrary bytes as the text of one verb file, read by
 // the reader and by the reader it replaced, which must agree on the verb and
 // on every message. The previous reader is kept here as it was: it checked
 // the whole file for valid UTF-8 before parsing it.
 #include "engine.h"
+#include "engine/verbreading.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -133,6 +134,14 @@ QString describe(const Verb &verb)
     return text;
 }
 
+// The reader as the loader runs it on a file's text (line ends as LF).
+Verb verbFromText(const QByteArray &text, const QString &filePath)
+{
+    const FileReading reading = readVerbFromText(text);
+    writeWarning(reading, filePath);
+    return reading.verb;
+}
+
 struct Reading
 {
     QString verb;
@@ -157,7 +166,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    const Reading now = readWith(verbFromFileBytes, bytes);
+    const Reading now = readWith(verbFromText, bytes);
     const Reading before = readWith(previous::verbFromFileBytes, bytes);
     if (now.verb != before.verb || now.messages != before.messages) {
         std::fprintf(stderr, "The readers differ.\nNow:    %s\n%s\nBefore: %s\n%s\n",

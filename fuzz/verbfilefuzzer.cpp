@@ -1,6 +1,7 @@
 // libFuzzer target: arbitrary bytes as the content of one verb file, through
 // the same decoding, JSON parse and conversion as loadVerbFromJson.
 #include "engine.h"
+#include "engine/verbreading.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,6 +28,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    verbFromFileBytes(bytes, QStringLiteral("fuzz.json"));
+    verbFromFileContent(bytes, QStringLiteral("fuzz.json"));
     return 0;
 }

@@ -1,6 +1,7 @@
 // Verb folders as they come from outside: broken, huge, truncated and odd
 // files and entries. None may crash or hang the loader or cost a good file.
 #include "engine.h"
+#include "engine/verbreading.h"
 #include "mainwindow.h"
 #include "syntheticverbs.h"
 #include "testsupport.h"
@@ -273,7 +274,7 @@ void tst_HostileFolder::truncatedSample()
     };
     for (qsizetype cut = 0; cut < sample.size(); ++cut)
         writeFile(dir.filePath(fileName(cut)), sample.left(cut));
-    const Verb whole = verbFromFileBytes(QByteArray(sample).replace("\r\n", "\n"), QString());
+    const Verb whole = verbFromFileContent(QByteArray(sample).replace("\r\n", "\n"), QString());
     QVERIFY(!whole.lemma.isEmpty());
     // Only the closing brace makes the text a JSON document.
     const qsizetype firstWhole = sample.lastIndexOf('}') + 1;
@@ -333,7 +334,7 @@ void tst_HostileFolder::tenThousandFiles()
         QCOMPARE(lines.at(index), loadedLine(lemma, syntheticFileName(index)));
     }
     for (int index = 0; index < count; index += 997) {
-        const Verb alone = verbFromFileBytes(syntheticVerbJson(index), QString());
+        const Verb alone = verbFromFileContent(syntheticVerbJson(index), QString());
         QCOMPARE(describe(mapOf({verbs.value(syntheticLemma(index))})), describe(mapOf({alone})));
     }
 }

@@ -3,6 +3,7 @@
 // the reading its key promises, the glosses of the gloss table merged, and the
 // figures the READMEs state.
 #include "engine.h"
+#include "engine/verbreading.h"
 #include "lexicon.h"
 #include "lexiconsupport.h"
 #include "testsupport.h"
@@ -178,7 +179,7 @@ void tst_Lexicon::everyFileReadsAsParsed()
     QStringList problems;
     for (qsizetype i = 0; i < fileNames.size(); ++i) {
         const QByteArray bytes = readFile(verbsDir + u'/' + fileNames.at(i));
-        const Verb parsed = verbFromFileBytes("{\"unknown\": 0, " + bytes.mid(1), fileNames.at(i));
+        const Verb parsed = verbFromFileContent("{\"unknown\": 0, " + bytes.mid(1), fileNames.at(i));
         if (!bytes.startsWith('{') || describe(parsed) != describe(verbs.at(i)))
             problems.append(fileNames.at(i));
     }

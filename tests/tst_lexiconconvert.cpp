@@ -2,6 +2,7 @@
 // data/lexicon/excerpt.hif is `woo -d` run on data/lexicon/excerpt.dat after
 // marking its verb lines as tools/lexicon/regenerate.sh does.
 #include "engine.h"
+#include "engine/verbreading.h"
 #include "lexicon.h"
 #include "lexiconsupport.h"
 #include "testsupport.h"
@@ -535,7 +536,7 @@ void tst_LexiconConvert::excerptParts()
 
     // The file holds the part's keys in its tense's map, or none of them,
     // and that map no other keys than those of the parts the binyan has.
-    const Verb read = verbFromFileBytes(verbFileJson(*verb), fileName);
+    const Verb read = verbFromFileContent(verbFileJson(*verb), fileName);
     const Hatya &hatya = read.binyanim.value(binyan).hatya;
     const FormMap &map = tense == Present ? hatya.present : tense == Past ? hatya.past : hatya.future;
     const QStringList &keys = tenseKeys(tense);
@@ -616,7 +617,7 @@ void tst_LexiconConvert::infinitiveAsWritten()
     QCOMPARE(lexicon.figures.alternativesDropped, alternativesDropped);
     QCOMPARE(lexicon.figures.infinitives, 1);
 
-    const Verb read = verbFromFileBytes(verbFileJson(lexicon.verbs.first()), u"GDL.json"_s);
+    const Verb read = verbFromFileContent(verbFileJson(lexicon.verbs.first()), u"GDL.json"_s);
     QStringList keys = read.binyanim.value(u"פיעל"_s).hatya.future.keys();
     QStringList expected = futureKeys;
     expected.sort();
@@ -684,7 +685,7 @@ void tst_LexiconConvert::moodsTakeNoAnswer()
     QCOMPARE(lexicon.figures.imperatives, int(imperative.size() - imperative.count(QString())));
 
     // The file leaves the key out; the look-up then credits the tense's binyan.
-    const Verb read = verbFromFileBytes(verbFileJson(*verbIn(lexicon, fileName)), fileName);
+    const Verb read = verbFromFileContent(verbFileJson(*verbIn(lexicon, fileName)), fileName);
     const FormMap future = read.binyanim.value(binyan).hatya.future;
     for (qsizetype i = 0; i < imperativeKeys().size(); ++i)
         QCOMPARE(future.value(imperativeKeys().at(i), u"(none)"_s),
@@ -1254,7 +1255,7 @@ void tst_LexiconConvert::layoutOfSamples()
     QFETCH(QString, name);
     QFETCH(QStringList, binyanOrder);
     const QByteArray sample = readFile(sampleFilePath(qPrintable(name)));
-    const Verb verb = verbFromFileBytes(sample, name);
+    const Verb verb = verbFromFileContent(sample, name);
     QCOMPARE(verbFileJson(lexiconVerbOf(verb, name, binyanOrder)), sample);
 }
 
@@ -1270,7 +1271,7 @@ void tst_LexiconConvert::escapesInGloss()
     const QByteArray json = verbFileJson(verb);
     QVERIFY(json.contains(u"\"תרגום\": \"To \\\"lose\\\" \\\\ mislay\\u0009too\""_s.toUtf8()));
     MessageLog log;
-    const Verb read = verbFromFileBytes(json, u"ABD.json"_s);
+    const Verb read = verbFromFileContent(json, u"ABD.json"_s);
     QCOMPARE(log.lines, QStringList());
     QCOMPARE(read.binyanim.value(u"פיעל"_s).translation, gloss);
 }

@@ -1,4 +1,5 @@
 #include "engine.h"
+#include "engine/verbreading.h"
 #include "syntheticverbs.h"
 #include "testsupport.h"
 
@@ -46,7 +47,7 @@ void tst_SyntheticVerbs::verbFilesHaveTheFullShape()
     QSet<qsizetype> binyanCounts;
     MessageLog log;
     for (int index = 0; index < 64; ++index) {
-        const Verb verb = verbFromFileBytes(syntheticVerbJson(index), syntheticFileName(index));
+        const Verb verb = verbFromFileContent(syntheticVerbJson(index), syntheticFileName(index));
         QCOMPARE(verb.lemma, syntheticLemma(index));
         QCOMPARE(verb.root.join(QString()).size(), verb.lemma.size());
         QVERIFY(verb.binyanim.size() >= 1 && verb.binyanim.size() <= 7);

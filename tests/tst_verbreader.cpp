@@ -1,4 +1,5 @@
 #include "engine.h"
+#include "engine/verbreading.h"
 #include "testsupport.h"
 
 #include <QTest>
@@ -219,8 +220,8 @@ void tst_VerbReader::plainFileAsParsed()
     QFETCH(QString, expected);
 
     MessageLog log;
-    const Verb plain = verbFromFileBytes(json, QStringLiteral("plain.json"));
-    const Verb parsed = verbFromFileBytes("{\"unknown\": 0, " + json.mid(1), QStringLiteral("parsed.json"));
+    const Verb plain = verbFromFileContent(json, QStringLiteral("plain.json"));
+    const Verb parsed = verbFromFileContent("{\"unknown\": 0, " + json.mid(1), QStringLiteral("parsed.json"));
 
     QCOMPARE(log.lines, QStringList());
     QCOMPARE(describe(plain), expected);

@@ -1,0 +1,53 @@
+#include "jsonverb.h"
+
+#include "vocabulary.h"
+
+#include <QJsonArray>
+
+namespace {
+
+// Every member of the object, its value converted by convert. The members
+// come in the map's own order, so each goes to the end of the map without a
+// search (where one does not, the hint only costs a search).
+template <typename Value, typename Convert>
+QMap<QString, Value> mapFromJson(const QJsonObject &object, const Vocabulary &keys, Convert convert)
+{
+    QMap<QString, Value> map;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+        map.insert(map.cend(), sharedKey(it.key(), keys), convert(it.value()));
+    return map;
+}
+
+FormMap formsFromJson(const QJsonObject &tense, const Vocabulary &keys)
+{
+    return mapFromJson<QString>(tense, keys, [](const QJsonValueConstRef &form) { return form.toString(); });
+}
+
+Binyan binyanFromJson(const QJsonObject &object)
+{
+    Binyan binyan;
+    binyan.translation = object.value(u"תרגום").toString();
+    // Object keys are unique, so looking the three tenses up reads the same
+    // members as a walk would, without turning every key into a string.
+    const QJsonObject conjugation = object.value(u"הטיה").toObject();
+    binyan.hatya.present = formsFromJson(conjugation.value(u"הווה").toObject(), presentVocabulary());
+    binyan.hatya.past = formsFromJson(conjugation.value(u"עבר").toObject(), pastVocabulary());
+    binyan.hatya.future = formsFromJson(conjugation.value(u"עתיד").toObject(), futureVocabulary());
+    return binyan;
+}
+
+} // namespace
+
+Verb verbFromJsonObject(const QJsonObject &root)
+{
+    Verb verb;
+    verb.lemma = root.value(u"פעל").toString();
+    const QJsonArray letters = root.value(u"שורש").toArray();
+    verb.root.reserve(letters.size());
+    for (const QJsonValue &letter : letters)
+        verb.root.append(letter.toString());
+    verb.binyanim = mapFromJson<Binyan>(
+        root.value(u"בניינים").toObject(), binyanVocabulary(),
+        [](const QJsonValueConstRef &binyan) { return binyanFromJson(binyan.toObject()); });
+    return verb;
+}

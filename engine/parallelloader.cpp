@@ -1,0 +1,236 @@
+#include "parallelloader.h"
+
+#include "fileinput.h"
+#include "verbreading.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QThreadPool>
+
+#if defined(__SANITIZE_THREAD__)
+#define VERBENGINE_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VERBENGINE_TSAN 1
+#endif
+#endif
+#ifdef VERBENGINE_TSAN
+#include <sanitizer/tsan_interface.h>
+#endif
+
+#include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// One listed file, read on any thread.
+struct ListedFile
+{
+    bool skipped = false;
+    FileReading reading;
+    QString loadedLine; // the debug line that the merge writes for the verb
+};
+
+// Made by the thread that read the file: QDebug's quoting was the larger part
+// of the merge.
+QString loadedLine(const QString &lemma, const QString &name)
+{
+    QString line;
+    QDebug(&line) << "Loaded verb:" << lemma << "from" << name;
+    // The message log drops the blank that QDebug puts after the last item; a
+    // QDebug into a string keeps it.
+    line.chop(1);
+    // The merge frees the line on the calling thread. glibc takes back a
+    // small block from another thread without the lock of its heap, which
+    // the reading thread holds for most of its time; QDebug leaves room to
+    // grow, which makes the block large.
+    line.squeeze();
+    return line;
+}
+
+ListedFile readListedFile(const ListedEntry &entry, QByteArray &bytes)
+{
+    ListedFile file;
+    // QDir::Files judges a symbolic link by the link, not by its target, so a
+    // link to a FIFO or a device passes although the FIFO or device itself
+    // would not; opening it would block, reading it might never end.
+    if (!entry.regular) {
+        const QFileInfo info(entry.path);
+        file.skipped = info.isSymLink() && !info.isFile();
+    }
+    if (!file.skipped) {
+        const bool read =
+            entry.regular ? readRegularFileBytes(entry.path, bytes) : readFileBytes(entry.path, bytes);
+        file.reading = read ? readVerbFromContent(bytes) : cannotOpen();
+    }
+    if (!file.reading.verb.lemma.isEmpty())
+        file.loadedLine = loadedLine(file.reading.verb.lemma, entry.name);
+    return file;
+}
+
+constexpr qsizetype filesPerBatch = 16;
+// Room for any verb file of the library, read in one go.
+constexpr qsizetype fileBufferSize = 64 * 1024;
+
+// The batches of one loader call, shared by the calling thread and the pool's
+// tasks. Batches are claimed in visiting order by whichever thread comes
+// first: a task, or the calling thread whenever the batch it needs next is
+// not read yet, so that a call made while the pool is busy still ends. Each
+// file has a slot of its own, written by the thread that read it and emptied
+// by the merge. The tasks never wait for the merge: every verb read goes into
+// the map, so reading ahead holds no memory that the map would not. The tasks
+// own this with the call, as one may start only after the call has returned.
+struct Batches
+{
+    Batches(const QList<ListedEntry> &entries, int tasks)
+        : entries(entries)
+        , count((entries.size() + filesPerBatch - 1) / filesPerBatch)
+        , read(count, false)
+        , files(entries.size())
+        , fileBuffers(tasks)
+    {
+        // Made here, so that a task allocates small blocks only: before it
+        // hands out a large block, glibc merges every small free block of the
+        // thread's heap, and once a library has been freed, those are many.
+        for (QByteArray &bytes : fileBuffers)
+            bytes.reserve(fileBufferSize);
+    }
+
+    qsizetype first(qsizetype batch) const
+    {
+        return batch * filesPerBatch;
+    }
+    qsizetype end(qsizetype batch) const
+    {
+        return std::min(entries.size(), first(batch) + filesPerBatch);
+    }
+
+    std::mutex mutex;
+    std::condition_variable batchRead; // waited for by the calling thread
+    const QList<ListedEntry> entries;
+    const qsizetype count;
+    qsizetype claimed = 0;
+    std::vector<bool> read;
+    std::vector<ListedFile> files;
+    std::vector<QByteArray> fileBuffers; // one per task
+};
+
+// Claims the next batch and reads it, with the lock released.
+void readNextBatch(Batches &batches, std::unique_lock<std::mutex> &lock, QByteArray &bytes)
+{
+    const qsizetype batch = batches.claimed++;
+    lock.unlock();
+    for (qsizetype i = batches.first(batch); i < batches.end(batch); ++i)
+        batches.files[i] = readListedFile(batches.entries.at(i), bytes);
+    lock.lock();
+    batches.read[batch] = true;
+}
+
+// QThreadPool hands a task to its thread under a lock inside Qt, which is not
+// built for ThreadSanitizer, so it cannot see that all the caller did before
+// start() happens before the task runs. These two calls tell it just that.
+
+#ifdef VERBENGINE_TSAN
+char poolHandOver;
+#endif
+
+void beforePoolStart()
+{
+#ifdef VERBENGINE_TSAN
+    __tsan_release(&poolHandOver);
+#endif
+}
+
+void atTaskStart()
+{
+#ifdef VERBENGINE_TSAN
+    __tsan_acquire(&poolHandOver);
+#endif
+}
+
+// Run by each of the pool's tasks: reads batches until all are claimed.
+void readBatches(Batches &batches, QByteArray &bytes)
+{
+    std::unique_lock<std::mutex> lock(batches.mutex);
+    while (batches.claimed < batches.count) {
+        readNextBatch(batches, lock, bytes);
+        batches.batchRead.notify_one();
+    }
+}
+
+// Run by the calling thread, for each batch in turn. While the batch is still
+// being read and the one after it is not read either, this thread reads the
+// next unclaimed batch rather than wait: on a pool of few threads it is one
+// reader more. Where the pool is ahead, reading here would only hold up the
+// merging. Returns once the batch is read.
+void takeBatch(Batches &batches, qsizetype batch, QByteArray &bytes)
+{
+    std::unique_lock<std::mutex> lock(batches.mutex);
+    while (!batches.read[batch]) {
+        const bool poolIsAhead = batch + 1 < batches.count && batches.read[batch + 1];
+        if (batches.claimed < batches.count && (batches.claimed == batch || !poolIsAhead))
+            readNextBatch(batches, lock, bytes);
+        else
+            batches.batchRead.wait(lock);
+    }
+}
+
+// Runs on the calling thread, in visiting order, so that the map and the log
+// come out exactly as from one file after the other.
+void mergeListedFile(VerbMap &verbs, ListedFile &&file, const QString &path)
+{
+    if (file.skipped)
+        return;
+    writeWarning(file.reading, path);
+    const QString lemma = file.reading.verb.lemma;
+    if (lemma.isEmpty())
+        return;
+    // Moved, not copied: a copy would count up every field's reference,
+    // which lies in the memory of the thread that read the file.
+    verbs[lemma] = std::move(file.reading.verb);
+    // The line is made already: it goes to the message log as the debug
+    // stream would hand it over, without a text stream built for each line.
+    qt_message_output(QtDebugMsg, QMessageLogContext(), file.loadedLine);
+}
+
+} // namespace
+
+VerbMap loadListedFiles(const QList<ListedEntry> &files)
+{
+    VerbMap verbs;
+    // Files are read and parsed on the thread pool, by one task per thread
+    // that reads batches of consecutive files one after another, while this
+    // thread merges them in visiting order. Batches keep the hand-overs
+    // between threads, each a wake-up, rare beside the reading. With a single
+    // pool thread, or no more files than make one batch, a hand-over would
+    // only add to the work, so the files are then read here.
+    QThreadPool *const pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    QByteArray bytes; // of the files this thread reads
+    bytes.reserve(fileBufferSize);
+    if (threads < 2 || files.size() <= filesPerBatch) {
+        for (const ListedEntry &file : files)
+            mergeListedFile(verbs, readListedFile(file, bytes), file.path);
+        return verbs;
+    }
+    const auto batches = std::make_shared<Batches>(files, threads);
+    for (int task = 0; task < threads; ++task) {
+        std::function<void()> readsBatches = [batches, task] {
+            atTaskStart();
+            readBatches(*batches, batches->fileBuffers[task]);
+        };
+        beforePoolStart();
+        pool->start(std::move(readsBatches));
+    }
+    for (qsizetype batch = 0; batch < batches->count; ++batch) {
+        takeBatch(*batches, batch, bytes);
+        for (qsizetype i = batches->first(batch); i < batches->end(batch); ++i)
+            mergeListedFile(verbs, std::exchange(batches->files[i], {}), files.at(i).path);
+    }
+    return verbs;
+}

@@ -1,0 +1,11 @@
+// The plain-text report of a verb library, with Hebrew labels: every verb,
+// and under each of its binyanim the translation and every form with its key.
+
+#ifndef REPORT_H
+#define REPORT_H
+
+#include "engine.h"
+
+QString verbReport(const VerbMap &verbs);
+
+#endif // REPORT_H

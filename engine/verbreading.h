@@ -1,0 +1,38 @@
+// From a verb file's content to its Verb, or to the reason there is none: the
+// content as text, read by the direct reader or else by Qt's JSON parser, and
+// the warning for a rejected file. The warning is written apart from the
+// reading, so that a file read on a pool thread is logged by the caller.
+
+#ifndef VERBREADING_H
+#define VERBREADING_H
+
+#include "engine.h"
+
+#include <QByteArray>
+#include <QJsonParseError>
+
+struct FileReading
+{
+    enum Rejection { Accepted, CannotOpen, ParseError, InvalidRoot };
+
+    Verb verb;
+    Rejection rejection = Accepted;
+    QJsonParseError::ParseError parseError = QJsonParseError::NoError;
+};
+
+FileReading cannotOpen();
+
+// The content as the file holds it: CR LF or LF, with or without a BOM. The
+// CRs are dropped in place, as a file read in text mode has none.
+FileReading readVerbFromContent(QByteArray &content);
+
+// UTF-8 text with LF line ends; a byte that is not UTF-8 reads as U+FFFD.
+FileReading readVerbFromText(const QByteArray &text);
+
+void writeWarning(const FileReading &reading, const QString &filePath);
+
+// For tests and fuzzers: the Verb of a file's content, its warning written
+// with filePath as loadVerbFromJson writes it.
+Verb verbFromFileContent(QByteArray content, const QString &filePath);
+
+#endif // VERBREADING_H

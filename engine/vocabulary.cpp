@@ -1,0 +1,82 @@
+#include "vocabulary.h"
+
+#include <algorithm>
+
+Vocabulary::Vocabulary(const QList<QString> &words)
+    : words(words)
+{
+    Q_ASSERT(words.size() <= maxWords);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        utf8.append(words.at(i).toUtf8());
+        mapOrder.append(i);
+    }
+    std::sort(mapOrder.begin(), mapOrder.end(),
+              [&words](qsizetype a, qsizetype b) { return words.at(a) < words.at(b); });
+}
+
+const Vocabulary &presentVocabulary()
+{
+    static const Vocabulary keys({
+        QStringLiteral("יחיד"),
+        QStringLiteral("יחידה"),
+        QStringLiteral("רבים"),
+        QStringLiteral("רבות"),
+    });
+    return keys;
+}
+
+namespace {
+
+const QList<QString> &personKeys()
+{
+    static const QList<QString> keys = {
+        QStringLiteral("אני"), QStringLiteral("אתה"),   QStringLiteral("את"),  QStringLiteral("הוא"),
+        QStringLiteral("היא"), QStringLiteral("אנחנו"), QStringLiteral("אתם"), QStringLiteral("אתן"),
+        QStringLiteral("הם"),  QStringLiteral("הן"),
+    };
+    return keys;
+}
+
+} // namespace
+
+const Vocabulary &pastVocabulary()
+{
+    static const Vocabulary keys(personKeys());
+    return keys;
+}
+
+const Vocabulary &futureVocabulary()
+{
+    static const Vocabulary keys(personKeys()
+                                 + QList<QString>{
+                                     QStringLiteral("שם הפועל"),
+                                     QStringLiteral("ציווי אתה"),
+                                     QStringLiteral("ציווי את"),
+                                     QStringLiteral("ציווי אתם"),
+                                     QStringLiteral("ציווי אתן"),
+                                 });
+    return keys;
+}
+
+const Vocabulary &binyanVocabulary()
+{
+    static const Vocabulary names({
+        QStringLiteral("פעל"),
+        QStringLiteral("נפעל"),
+        QStringLiteral("פיעל"),
+        QStringLiteral("פועל"),
+        QStringLiteral("הפעיל"),
+        QStringLiteral("הופעל"),
+        QStringLiteral("התפעל"),
+    });
+    return names;
+}
+
+QString sharedKey(const QString &key, const Vocabulary &keys)
+{
+    for (const QString &word : keys.words) {
+        if (word == key)
+            return word;
+    }
+    return key;
+}
