@@ -2,9 +2,10 @@
 # Fuzzes the verb file reader: scripts/fuzz.sh SECONDS [WORKERS] [TARGET].
 # TARGET is verbfilefuzzer (the default) or readerdifffuzzer, which compares
 # the reader with the one it replaced.
-# A clang build of its own in build/fuzz; inputs found go to build/fuzz/corpus
-# (the seeds in fuzz/corpus stay as they are), and a crash, leak, timeout or
-# slow input to build/fuzz/findings/. Exits non-zero on any finding.
+# A clang build of its own in build/fuzz. The seeds are the odd verb files of
+# tests/data/hostile and the inputs kept in tests/fuzz/corpus, which stay as
+# they are; inputs found go to build/fuzz/corpus, and a crash, leak, timeout
+# or slow input to build/fuzz/findings/. Exits non-zero on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [WORKERS] [TARGET]}
@@ -21,10 +22,10 @@ cmake --build build/fuzz --target "$target"
 fuzz=$PWD/build/fuzz
 mkdir -p "$fuzz/corpus" "$fuzz/findings"
 options=(-max_total_time="$seconds" -timeout=10 -report_slow_units=1 -print_final_stats=1
-         -dict="$PWD/fuzz/verbfile.dict" -artifact_prefix="$fuzz/findings/")
+         -dict="$PWD/tests/fuzz/verbfile.dict" -artifact_prefix="$fuzz/findings/")
 if ((workers > 1)); then
     # Each worker logs to build/fuzz/fuzz-N.log.
     options+=(-jobs="$workers" -workers="$workers")
 fi
 cd "$fuzz"
-exec fuzz/"$target" "${options[@]}" corpus ../../fuzz/corpus
+exec tests/fuzz/"$target" "${options[@]}" corpus ../../tests/fuzz/corpus ../../tests/data/hostile

@@ -22,7 +22,7 @@ trap cleanup EXIT
 mkdir -p "$work/library" "$work/empty/verbs"
 cp -r lexicon/verbs "$work/library/verbs"
 
-source scripts/xvfb.sh
+source tests/screenshot/xvfb.sh
 start_xvfb
 
 echo "Machine: $(nproc) processors; $(ls "$work/library/verbs" | wc -l) verb files"

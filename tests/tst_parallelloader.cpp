@@ -2,6 +2,7 @@
 // reading them one after another on the caller's thread gives. Each case runs
 // the loader and the plain serial loop below on one folder and compares maps
 // and message logs, thread included.
+#include "asnobody.h"
 #include "engine.h"
 #include "syntheticverbs.h"
 #include "testsupport.h"
@@ -177,12 +178,12 @@ void tst_ParallelLoader::initTestCase()
     const auto add = [&folder](const QString &name, const QByteArray &bytes) {
         writeFile(folder.filePath(name), bytes);
     };
-    // Every seed of the fuzz target, whatever it holds.
-    const QDir corpus(besideTestProgram(QStringLiteral(FUZZ_CORPUS_DIR)));
-    const QStringList seeds = corpus.entryList(QDir::Files);
-    QVERIFY(seeds.size() > 50);
-    for (const QString &seed : seeds)
-        add(QStringLiteral("corpus-") + seed + QStringLiteral(".json"), readFile(corpus.filePath(seed)));
+    // Odd verb files of every kind, whatever they hold.
+    const QDir oddFiles(besideTestProgram(QStringLiteral(HOSTILE_FILES_DIR)));
+    const QStringList names = oddFiles.entryList(QDir::Files);
+    QCOMPARE(names.size(), 112);
+    for (const QString &name : names)
+        add(QStringLiteral("odd-") + name + QStringLiteral(".json"), readFile(oddFiles.filePath(name)));
     // Enough good files around them for the pool's window to turn over.
     for (int index = 0; index < 300; ++index)
         add(QStringLiteral("good-") + syntheticFileName(index), syntheticVerbJson(index));
@@ -313,7 +314,7 @@ void tst_ParallelLoader::hostileFolder_data()
 
 void tst_ParallelLoader::hostileFolder()
 {
-    RUN_AS_NOBODY(QStringLiteral(FUZZ_CORPUS_DIR), sampleFilePath("ABD.json"));
+    RUN_AS_NOBODY(QStringLiteral(HOSTILE_FILES_DIR), sampleFilePath("ABD.json"));
     QFETCH(int, threads);
     QThreadPool::globalInstance()->setMaxThreadCount(threads);
 

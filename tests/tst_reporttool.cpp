@@ -1,5 +1,6 @@
 // hebrewverbs-report, run as a user runs it: the report on standard output,
 // the loader's log lines on standard error.
+#include "asnobody.h"
 #include "engine.h"
 #include "testsupport.h"
 

@@ -1,3 +1,4 @@
+#include "asnobody.h"
 #include "engine.h"
 #include "testsupport.h"
 

@@ -10,7 +10,7 @@ folder=$2
 output=$(realpath -m "$3")
 reference=$(realpath "$4")
 difference=${output%.png}-difference.png
-samples=$(realpath "$(dirname "$0")/../data/verbs")
+samples=$(realpath "$(dirname "$0")/../../data/verbs")
 
 work=$(mktemp -d)
 cleanup() {
