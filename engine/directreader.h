@@ -1,7 +1,10 @@
 // The direct reader: a verb file read straight into the records in one pass,
 // without the tree of Qt's JSON parser, which costs more than the records.
-// It takes only what it can read exactly as the parser would, and gives up
-// on anything else, which then goes to the parser.
+// It gives up on anything it does not read as the parser's path would, and
+// such a file then goes to the parser. For every file in the library's own
+// shape it gives the parser's Verb (tst_lexicon reads the library both ways);
+// for the other files it takes, the reader's differential fuzzer holds it to
+// the parser's.
 
 #ifndef DIRECTREADER_H
 #define DIRECTREADER_H

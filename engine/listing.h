@@ -1,7 +1,7 @@
-// The folder's verb files as QDir::entryList({"*.json"}, QDir::Files,
-// QDir::NoSort) names them, in its order (by name, ignoring case), read from
-// the folder itself on a native file system: QDir makes a QFileInfo of every
-// entry, which the loader does not need.
+// The folder's verb files: the names that QDir::entryList({"*.json"},
+// QDir::Files, QDir::NoSort) gives, in its order (by name, ignoring case).
+// On a native file system they are read from the folder itself, as QDir
+// makes a QFileInfo of every entry, which the loader does not need.
 
 #ifndef LISTING_H
 #define LISTING_H

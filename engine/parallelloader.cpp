@@ -31,7 +31,6 @@ namespace {
 // One listed file, read on any thread.
 struct ListedFile
 {
-    bool skipped = false;
     FileReading reading;
     QString loadedLine; // the debug line that the merge writes for the verb
 };
@@ -53,20 +52,26 @@ QString loadedLine(const QString &lemma, const QString &name)
     return line;
 }
 
+// QDir::Files judges a symbolic link by the link, not by its target, so it
+// lists a link to a FIFO, a socket or a device although it would not list
+// the FIFO, socket or device itself.
+bool isLinkToSpecialFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() && !info.isFile();
+}
+
 ListedFile readListedFile(const ListedEntry &entry, QByteArray &bytes)
 {
     ListedFile file;
-    // QDir::Files judges a symbolic link by the link, not by its target, so a
-    // link to a FIFO or a device passes although the FIFO or device itself
-    // would not; opening it would block, reading it might never end.
-    if (!entry.regular) {
-        const QFileInfo info(entry.path);
-        file.skipped = info.isSymLink() && !info.isFile();
-    }
-    if (!file.skipped) {
-        const bool read =
-            entry.regular ? readRegularFileBytes(entry.path, bytes) : readFileBytes(entry.path, bytes);
-        file.reading = read ? readVerbFromContent(bytes) : cannotOpen();
+    if (entry.regular) {
+        file.reading = readRegularFileBytes(entry.path, bytes) ? readVerbFromContent(bytes) : cannotOpen();
+    } else if (isLinkToSpecialFile(entry.path)) {
+        // Opening it could block, and reading it might never end: it is told
+        // as a file that cannot be opened, without being opened.
+        file.reading = cannotOpen();
+    } else {
+        file.reading = readFileBytes(entry.path, bytes) ? readVerbFromContent(bytes) : cannotOpen();
     }
     if (!file.reading.verb.lemma.isEmpty())
         file.loadedLine = loadedLine(file.reading.verb.lemma, entry.name);
@@ -184,8 +189,6 @@ void takeBatch(Batches &batches, qsizetype batch, QByteArray &bytes)
 // come out exactly as from one file after the other.
 void mergeListedFile(VerbMap &verbs, ListedFile &&file, const QString &path)
 {
-    if (file.skipped)
-        return;
     writeWarning(file.reading, path);
     const QString lemma = file.reading.verb.lemma;
     if (lemma.isEmpty())

@@ -7,6 +7,8 @@
 #include <QMessageLogger>
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace {
 
 FileReading rejected(FileReading::Rejection rejection,
@@ -26,6 +28,26 @@ bool escapesNonAscii(const QByteArray &bytes)
             return true;
     }
     return false;
+}
+
+// A file in UTF-16 or UTF-32, known by its byte-order mark as Qt's text
+// stream knows it, decoded as the stream decodes it: the mark dropped, every
+// CR dropped, a last unit cut short left out. But an unpaired surrogate reads
+// as U+FFFD, as a byte that is not UTF-8 does, where the stream keeps it and
+// the way back to UTF-8 would make it a '?'.
+QByteArray utf8OfWideText(const QByteArray &content, QStringConverter::Encoding encoding)
+{
+    QStringDecoder decoder(encoding);
+    QString text = decoder.decode(content);
+    text.removeIf([](QChar c) { return c == u'\r'; });
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text.toUtf8();
 }
 
 } // namespace
@@ -56,6 +78,8 @@ FileReading readVerbFromText(const QByteArray &text)
         document = QJsonDocument::fromJson(text, &error);
     const bool mayBeBadUtf8 = error.error != QJsonParseError::NoError || escapesNonAscii(text);
     if (hasBom || (mayBeBadUtf8 && !text.isValidUtf8())) {
+        // Decoded whole, on purpose: Qt 6.4's text stream decodes 16 KiB at a
+        // time and loses the character after a bad sequence that a cut splits.
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString decoded = decoder.decode(text);
         document = QJsonDocument::fromJson(decoded.toUtf8(), &error);
@@ -72,8 +96,15 @@ FileReading readVerbFromText(const QByteArray &text)
 
 FileReading readVerbFromContent(QByteArray &content)
 {
-    // Text mode drops every CR as it reads, at the price of a pass over every
-    // file; dropping them here costs nothing for the usual file without any.
+    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(content);
+    if (encoding && *encoding != QStringConverter::Utf8)
+        return readVerbFromText(utf8OfWideText(content, *encoding));
+    // Text mode drops every CR. Dropping them as bytes, before the text is
+    // decoded, reads every UTF-8 file as Qt's text stream does, which drops
+    // them after decoding, but for a CR inside a multi-byte sequence: the
+    // stream reads the sequence as U+FFFD, here it is whole once the CR is
+    // gone. That is deliberate: the usual file has no CR, and then nothing
+    // is copied or decoded here.
     if (content.contains('\r'))
         content.removeIf([](char c) { return c == '\r'; });
     return readVerbFromText(content);

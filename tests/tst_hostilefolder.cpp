@@ -12,11 +12,15 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <thread>
 
@@ -61,6 +65,36 @@ VerbMap loadWithin(const QString &folder, int seconds)
     }
     return result.get();
 }
+
+// A listening UNIX socket, bound to a path on request and closed with it.
+class Socket
+{
+public:
+    Socket() = default;
+    ~Socket()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Socket(const Socket &) = delete;
+    Socket &operator=(const Socket &) = delete;
+
+    bool bindTo(const QString &path)
+    {
+        const QByteArray native = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (native.size() >= qsizetype(sizeof(address.sun_path)))
+            return false;
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        return fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0
+               && ::listen(fd, 1) == 0;
+    }
+
+private:
+    int fd = -1;
+};
 
 // Every entry below root, recursively: its kind, link target and content, and
 // its modification time, so that any write shows.
@@ -134,7 +168,9 @@ void tst_HostileFolder::rejectedFileBesideGoodOnes_data()
         << QByteArray("{\"פעל\": \"אבג\"}") + '\0'
         << parseError.arg(QStringLiteral("%1"), QStringLiteral("garbage at the end of the document"));
     QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF") << illegal;
-    QTest::newRow("UTF-16 with its byte-order mark") << QByteArray("\xFF\xFE{\0}\0", 6) << illegal;
+    QTest::newRow("UTF-16 without a byte-order mark")
+        << QByteArray("{\0}\0", 4)
+        << parseError.arg(QStringLiteral("%1"), QStringLiteral("unterminated object"));
     QTest::newRow("unterminated string of 1 MB")
         << QByteArray("{\"פעל\": \"") + QByteArray(1 << 20, 'x')
         << parseError.arg(QStringLiteral("%1"), QStringLiteral("unterminated string"));
@@ -190,6 +226,8 @@ void tst_HostileFolder::oddFileBesideGoodOnes_data()
            "  פיעל: \n    present \n    past \n    future \n"
            "  פעל: \n    present \n    past \n    future ";
     QTest::newRow("lemma of the wrong type") << QByteArray(R"({"פעל": ["אבג"]})") << QString() << QString();
+    QTest::newRow("UTF-16 with its byte-order mark, no lemma")
+        << QByteArray("\xFF\xFE{\0}\0", 6) << QString() << QString();
 }
 
 // Files the reader accepts however odd; the verbs beside them are untouched.
@@ -342,24 +380,38 @@ void tst_HostileFolder::tenThousandFiles()
 void tst_HostileFolder::specialEntry_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("loaded"); // whether x.json gives a verb
+    QTest::addColumn<QString>("outcome"); // "skipped", "cannot open" or "loaded"
 
-    QTest::newRow("folder") << "folder" << false;
-    QTest::newRow("broken symbolic link") << "broken link" << false;
-    QTest::newRow("symbolic link loop") << "link loop" << false;
-    QTest::newRow("symbolic link to a folder") << "link to folder" << false;
-    QTest::newRow("FIFO") << "fifo" << false;
-    QTest::newRow("symbolic link to a FIFO") << "link to fifo" << false;
-    QTest::newRow("symbolic link to /dev/zero") << "link to /dev/zero" << false;
-    QTest::newRow("symbolic link to a verb file") << "link to file" << true;
+    QTest::newRow("folder") << "folder"
+                            << "skipped";
+    QTest::newRow("broken symbolic link") << "broken link"
+                                          << "skipped";
+    QTest::newRow("symbolic link loop") << "link loop"
+                                        << "skipped";
+    QTest::newRow("symbolic link to a folder") << "link to folder"
+                                               << "skipped";
+    QTest::newRow("FIFO") << "fifo"
+                          << "skipped";
+    QTest::newRow("socket") << "socket"
+                            << "skipped";
+    QTest::newRow("symbolic link to a FIFO") << "link to fifo"
+                                             << "cannot open";
+    QTest::newRow("symbolic link to a socket") << "link to socket"
+                                               << "cannot open";
+    QTest::newRow("symbolic link to /dev/zero") << "link to /dev/zero"
+                                                << "cannot open";
+    QTest::newRow("symbolic link to a verb file") << "link to file"
+                                                  << "loaded";
 }
 
-// Entries named x.json that are no plain file are passed over without a line;
-// a link to a verb file reads as that file.
+// Entries named x.json that QDir::Files does not list are passed over without
+// a line. A link to a FIFO, socket or device it lists, and that one is told
+// as a file that cannot be opened, without being opened (which could block).
+// A link to a verb file reads as that file.
 void tst_HostileFolder::specialEntry()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, loaded);
+    QFETCH(QString, outcome);
     QTemporaryDir dir;
     const QDir folder(dir.filePath(QStringLiteral("verbs")));
     QVERIFY(QDir().mkpath(folder.path()));
@@ -371,6 +423,9 @@ void tst_HostileFolder::specialEntry()
     writeFile(elsewhere + QStringLiteral("/verb.json"), lemmaOnlyJson(QStringLiteral("אבג")));
     const QString x = folder.filePath(QStringLiteral("x.json"));
     const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    const QString socket = dir.filePath(QStringLiteral("socket"));
+    // Made apart from x.json, which only links to it where it should.
+    Socket listening;
 
     if (kind == u"folder") {
         QVERIFY(folder.mkdir(QStringLiteral("x.json")));
@@ -384,9 +439,14 @@ void tst_HostileFolder::specialEntry()
         QVERIFY(QFile::link(elsewhere, x));
     } else if (kind == u"fifo") {
         QCOMPARE(mkfifo(QFile::encodeName(x).constData(), 0600), 0);
+    } else if (kind == u"socket") {
+        QVERIFY(listening.bindTo(x));
     } else if (kind == u"link to fifo") {
         QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QVERIFY(QFile::link(fifo, x));
+    } else if (kind == u"link to socket") {
+        QVERIFY(listening.bindTo(socket));
+        QVERIFY(QFile::link(socket, x));
     } else if (kind == u"link to /dev/zero") {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), x));
     } else if (kind == u"link to file") {
@@ -400,9 +460,11 @@ void tst_HostileFolder::specialEntry()
     QStringList expectedLines{loadedLine(QStringLiteral("אבד"), QStringLiteral("a.json")),
                               loadedLine(QStringLiteral("אבחן"), QStringLiteral("z.json"))};
     QList<Verb> expectedVerbs{sampleVerb("ABD.json"), sampleVerb("ABHN.json")};
-    if (loaded) {
+    if (outcome == u"loaded") {
         expectedLines.insert(1, loadedLine(QStringLiteral("אבג"), QStringLiteral("x.json")));
         expectedVerbs.append(loadVerbFromJson(elsewhere + QStringLiteral("/verb.json")));
+    } else if (outcome == u"cannot open") {
+        expectedLines.insert(1, warningLine(QStringLiteral("Cannot open file: \"%1\"").arg(x)));
     }
     QCOMPARE(log.lines, expectedLines);
     QCOMPARE(describe(verbs), describe(mapOf(expectedVerbs)));

@@ -39,9 +39,12 @@ VerbMap serialReference(const QString &folderPath)
     const QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::NoSort);
     for (const QString &name : names) {
         const QString path = folder.filePath(name);
+        // A link to a FIFO or a device is listed, and told unopened.
         const QFileInfo entry(path);
-        if (entry.isSymLink() && !entry.isFile())
+        if (entry.isSymLink() && !entry.isFile()) {
+            QMessageLogger().warning() << "Cannot open file:" << path;
             continue;
+        }
         const Verb verb = loadVerbFromJson(path);
         if (verb.lemma.isEmpty())
             continue;
@@ -325,8 +328,10 @@ void tst_ParallelLoader::hostileFolder()
     QVERIFY(expected.lines.filter(QStringLiteral("Loaded verb: \"אבד\"")).size() >= 4);
     QVERIFY(expected.lines.contains(QStringLiteral(
         "0 [] Loaded verb: \"ציטוט\" from \"quote\\\"and\\\\backslash.json\" (calling thread)")));
-    QVERIFY(expected.lines.contains(
-        QStringLiteral("1 [] Cannot open file: \"%1/unreadable.json\" (calling thread)").arg(hostile)));
+    for (const char *name : {"unreadable.json", "link-to-fifo.json", "link-to-zero.json"}) {
+        QVERIFY(expected.lines.contains(QStringLiteral("1 [] Cannot open file: \"%1/%2\" (calling thread)")
+                                            .arg(hostile, QLatin1String(name))));
+    }
     QVERIFY(!expected.verbs.contains(QStringLiteral("נעול")));
     QVERIFY(expected.verbs.contains(QStringLiteral("lemma=אבד root=ז\n")));
     QVERIFY(!expected.verbs.contains(QStringLiteral("פנימי")));

@@ -2,6 +2,7 @@
 #include "engine/verbreading.h"
 #include "testsupport.h"
 
+#include <QStringEncoder>
 #include <QTest>
 
 class tst_VerbReader : public QObject
@@ -18,6 +19,10 @@ private slots:
     void plainFileAsParsed_data();
     void plainFileAsParsed();
     void invalidUtf8BecomesReplacementCharacter();
+    void encodedFile_data();
+    void encodedFile();
+    void readDifferentlyFromTextStream_data();
+    void readDifferentlyFromTextStream();
     void sampleVerb();
     void keyOrder();
 
@@ -243,6 +248,107 @@ void tst_VerbReader::invalidUtf8BecomesReplacementCharacter()
     QCOMPARE(verb.binyanim.value(QStringLiteral("פעל")).translation, QStringLiteral("caf\uFFFD"));
     QCOMPARE(verb.binyanim.value(QStringLiteral("פעל")).hatya.past.value(QStringLiteral("אני")),
              QStringLiteral("\uFFFD\uFFFD\uFFFD"));
+}
+
+// A verb file saved in UTF-16 or UTF-32 with its byte-order mark reads as the
+// same file in UTF-8; without a mark it is UTF-8.
+void tst_VerbReader::encodedFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expectedLine"); // the log line; empty for none
+
+    const QByteArray sample = readFile(sampleFilePath("ABHN.json"));
+    QVERIFY(!sample.isEmpty());
+    const QString text = QString::fromUtf8(sample);
+    QString crlfText = text;
+    crlfText.replace(u'\n', QStringLiteral("\r\n"));
+    const auto encoded = [](const QString &text, QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+        return QByteArray(encoder.encode(text));
+    };
+    const struct
+    {
+        const char *name;
+        QStringConverter::Encoding encoding;
+    } encodings[] = {{"UTF-16 LE", QStringConverter::Utf16LE},
+                     {"UTF-16 BE", QStringConverter::Utf16BE},
+                     {"UTF-32 LE", QStringConverter::Utf32LE},
+                     {"UTF-32 BE", QStringConverter::Utf32BE}};
+    for (const auto &[name, encoding] : encodings) {
+        QTest::addRow("%s", name) << encoded(text, encoding) << QString();
+        QTest::addRow("%s with CR LF", name) << encoded(crlfText, encoding) << QString();
+    }
+    // A unit cut short at the end is left out, as Qt's text stream leaves it.
+    QTest::newRow("UTF-16 with an odd number of bytes")
+        << encoded(text, QStringConverter::Utf16LE) + '\x7D' << QString();
+    QTest::newRow("UTF-16 without its mark")
+        << QByteArray(encoded(text, QStringConverter::Utf16LE)).sliced(2)
+        << QStringLiteral("warning: JSON parse error in \"%1\" : \"unterminated object\"");
+}
+
+void tst_VerbReader::encodedFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expectedLine);
+    QTemporaryDir folder;
+    writeFile(folder.filePath(QStringLiteral("ABHN.json")), content);
+
+    MessageLog log;
+    const VerbMap verbs = loadAllVerbs(folder.path());
+
+    if (expectedLine.isEmpty()) {
+        QCOMPARE(log.lines,
+                 QStringList{debugLine(QStringLiteral("Loaded verb: \"אבחן\" from \"ABHN.json\""))});
+        QCOMPARE(describe(verbs.value(QStringLiteral("אבחן"))),
+                 describe(loadVerbFromJson(sampleFilePath("ABHN.json"))));
+    } else {
+        QCOMPARE(log.lines, QStringList{expectedLine.arg(folder.filePath(QStringLiteral("ABHN.json")))});
+        QVERIFY(verbs.isEmpty());
+    }
+}
+
+// Where the verb file's reading parts from Qt's text stream and parser, on
+// purpose; each row says how the stream would read it.
+void tst_VerbReader::readDifferentlyFromTextStream_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expected");
+
+    // The stream: U+FFFD twice, as it drops the CR after decoding.
+    QTest::newRow("CR byte inside a letter of two bytes")
+        << QByteArray("{\"פעל\": \"\xD7\r\x90ב\"}") << "lemma=אב root=";
+    // The stream's object gives the key without its mark, and then finds no
+    // value under that key.
+    QTest::newRow("byte-order mark at the start of a binyan name and a person key")
+        << QByteArray("{\"פעל\": \"אב\", \"בניינים\": {\"\xEF\xBB\xBFפעל\": {\"תרגום\": \"To lose\", "
+                      "\"הטיה\": {\"עבר\": {\"\xEF\xBB\xBFהוא\": \"אבד\"}}}}}")
+        << "lemma=אב root=\n  פעל: To lose\n    present \n    past הוא=אבד\n    future ";
+    // The stream reads 16 KiB at a time, and Qt 6.4's decoder then loses the
+    // character after a bad sequence that the cut splits: here Z.
+    const QByteArray head = "{\"פעל\": \"";
+    const qsizetype padding = 16 * 1024 - 1 - head.size();
+    QTest::newRow("bad sequence cut by the stream's 16 KiB read")
+        << head + QByteArray(padding, 'a') + "\xE0Zב\"}"
+        << QStringLiteral("lemma=%1\uFFFDZב root=").arg(QString(padding, u'a'));
+    // The stream keeps it, and the way back to UTF-8 makes it a '?'.
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QByteArray unpaired = utf16.encode(u"{\"פעל\": \"א");
+    unpaired += QByteArray("\x00\xD8", 2) + QByteArray(utf16.encode(u"ב\"}"));
+    QTest::newRow("unpaired surrogate in UTF-16") << unpaired << "lemma=א\uFFFDב root=";
+}
+
+void tst_VerbReader::readDifferentlyFromTextStream()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+    const QString path = dir.filePath(QStringLiteral("different.json"));
+    writeFile(path, content);
+
+    MessageLog log;
+    const Verb verb = loadVerbFromJson(path);
+
+    QCOMPARE(log.lines, QStringList());
+    QCOMPARE(describe(verb), expected);
 }
 
 void tst_VerbReader::sampleVerb()
