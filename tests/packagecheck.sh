@@ -142,7 +142,7 @@ head -n 1 "$root/usr/share/doc/hebrewverbs/copyright" |
 zcat "$root/usr/share/doc/hebrewverbs/changelog.gz" | head -n 1 | grep -q "^hebrewverbs ($version) " ||
     fail "the changelog does not start with $version"
 
-# lintian: no error and no warning (README, "The Debian package", lists the
+# lintian: no error and no warning (packaging/README.md lists the
 # informational tags that stay).
 lintian --display-info "$deb" >"$work/lintian.txt" 2>&1 || true
 cat "$work/lintian.txt"
