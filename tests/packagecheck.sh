@@ -124,10 +124,18 @@ desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
 for line in Exec=hebrewverbs "Icon=$id" StartupWMClass=hebrewverbs; do
     grep -qx "$line" "$desktop" || fail "the desktop entry lacks $line"
 done
+# The menu in Hebrew, for the users the program is for.
+for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[he\]=[^a-zA-Z]" "$desktop" || fail "the desktop entry lacks $key[he]"
+done
 appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.txt" ||
     fail "AppStream data: $(cat "$work/appstream.txt")"
 grep -qx "  <launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "AppStream data launches no $id.desktop"
+for element in name summary p; do
+    grep -q "<$element xml:lang=\"he\">" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+        fail "AppStream data has no Hebrew $element"
+done
 for size in 16 32 48 64 128 256; do
     file "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "PNG image data, $size x $size," ||
         fail "the ${size}x${size} icon has another size"
