@@ -311,7 +311,7 @@ void tst_VerbReader::encodedFile()
 // purpose; each row says how the stream would read it.
 void tst_VerbReader::readDifferentlyFromTextStream_data()
 {
-    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("expected");
 
     // The stream: U+FFFD twice, as it drops the CR after decoding.
@@ -337,18 +337,10 @@ void tst_VerbReader::readDifferentlyFromTextStream_data()
     QTest::newRow("unpaired surrogate in UTF-16") << unpaired << "lemma=א\uFFFDב root=";
 }
 
+// Read and checked as the lenient rows are.
 void tst_VerbReader::readDifferentlyFromTextStream()
 {
-    QFETCH(QByteArray, content);
-    QFETCH(QString, expected);
-    const QString path = dir.filePath(QStringLiteral("different.json"));
-    writeFile(path, content);
-
-    MessageLog log;
-    const Verb verb = loadVerbFromJson(path);
-
-    QCOMPARE(log.lines, QStringList());
-    QCOMPARE(describe(verb), expected);
+    lenientConversion();
 }
 
 void tst_VerbReader::sampleVerb()
