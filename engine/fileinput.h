@@ -1,7 +1,6 @@
 // A file's whole content, read into a buffer that serves one file after the
-// other. Files of the native file system that the listing saw as regular are
-// read with the system's own calls; any other path goes through QFile, which
-// also serves Qt's resources.
+// other: through QFile, which also serves Qt's resources, or for a regular
+// file of the native file system with the system's own calls.
 
 #ifndef FILEINPUT_H
 #define FILEINPUT_H

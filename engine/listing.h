@@ -1,7 +1,6 @@
 // The folder's verb files: the names that QDir::entryList({"*.json"},
-// QDir::Files, QDir::NoSort) gives, in its order (by name, ignoring case).
-// On a native file system they are read from the folder itself, as QDir
-// makes a QFileInfo of every entry, which the loader does not need.
+// QDir::Files, QDir::NoSort) gives, in its order, read from the folder itself
+// on a native file system, without the QFileInfo that QDir makes of each.
 
 #ifndef LISTING_H
 #define LISTING_H

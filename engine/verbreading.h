@@ -1,7 +1,6 @@
-// From a verb file's content to its Verb, or to the reason there is none: the
-// content as text, read by the direct reader or else by Qt's JSON parser, and
-// the warning for a rejected file. The warning is written apart from the
-// reading, so that a file read on a pool thread is logged by the caller.
+// A verb file's content to its Verb, through the direct reader or else Qt's
+// JSON parser, or to the reason there is none, whose warning is written apart
+// so that a file read on a pool thread is logged by the calling thread.
 
 #ifndef VERBREADING_H
 #define VERBREADING_H
