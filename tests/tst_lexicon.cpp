@@ -8,6 +8,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -160,6 +161,7 @@ private slots:
     void passivesBesideTheirActives();
     void formsKnownToHspell();
     void infinitivesAndImperativesTakeNoAnswer();
+    void sharedFormsStandInTheirKeeper();
     void qalImperativeTakesTheFuturesVowel();
     void qalImperative_data();
     void qalImperative();
@@ -517,6 +519,37 @@ void tst_Lexicon::infinitivesAndImperativesTakeNoAnswer()
     }
     QCOMPARE(problems, QStringList());
     QVERIFY(keys > 15000);
+}
+
+void tst_Lexicon::sharedFormsStandInTheirKeeper()
+{
+    // Each infinitive or imperative that the table of shared forms gives one
+    // binyan stands in no other binyan of its verb, so that the look-up
+    // credits the binyan both readers took it for.
+    const QString table = QFileInfo(QStringLiteral(GLOSS_TABLE)).dir().filePath(u"sharedforms.txt"_s);
+    QStringList errors;
+    const QList<SharedForm> sharedForms = parseSharedForms(QString::fromUtf8(readFile(table)), &errors);
+    QCOMPARE(errors, QStringList());
+    QVERIFY(sharedForms.size() > 100);
+    const QStringList moodKeys = {u"שם הפועל"_s, u"ציווי אתה"_s, u"ציווי את"_s, u"ציווי אתם"_s,
+                                  u"ציווי אתן"_s};
+    QStringList problems;
+    for (const SharedForm &shared : sharedForms) {
+        const auto verb = std::find_if(verbs.cbegin(), verbs.cend(),
+                                       [&shared](const Verb &v) { return v.lemma == shared.lemma; });
+        QVERIFY2(verb != verbs.cend(), qPrintable(shared.lemma));
+        QStringList holders;
+        for (auto binyan = verb->binyanim.constBegin(); binyan != verb->binyanim.constEnd(); ++binyan) {
+            for (const QString &key : moodKeys) {
+                if (binyan.value().hatya.future.value(key) == shared.form)
+                    holders.append(binyan.key());
+            }
+        }
+        if (holders != QStringList{shared.keeper})
+            problems.append(u"%1 %2: in %3, not in the %4 alone"_s.arg(shared.lemma, shared.form,
+                                                                       holders.join(u", "_s), shared.keeper));
+    }
+    QCOMPARE(problems, QStringList());
 }
 
 void tst_Lexicon::qalImperativeTakesTheFuturesVowel()
