@@ -388,6 +388,30 @@ bool confirmedByHspell(const QHash<QString, QSet<QString>> &readings, const Biny
     return readings.value(expected->word).contains(expected->reading);
 }
 
+// Every form of the library once, and the generator's spelling of each
+// imperative given the future's vowel.
+QStringList wordsToAsk(const QStringList &fileNames, const QList<Verb> &verbs,
+                       const QList<Exception> &exceptions)
+{
+    QStringList words;
+    for (const Verb &verb : verbs) {
+        for (const Binyan &binyan : verb.binyanim) {
+            for (const FormMap *forms : {&binyan.hatya.present, &binyan.hatya.past, &binyan.hatya.future})
+                words += forms->values();
+        }
+    }
+    for (const Exception &exception : exceptions) {
+        const FormMap future =
+            verbs.value(fileNames.indexOf(exception.file)).binyanim.value(exception.binyan).hatya.future;
+        for (const QString &key : {u"ציווי אתה"_s, u"ציווי אתן"_s}) {
+            if (exception.tense == imperativeAfterTheFuture && future.contains(key))
+                words.append(generatorsImperative(key, future));
+        }
+    }
+    words.removeDuplicates();
+    return words;
+}
+
 // hspell's readings of the words, or an empty hash with the problem in error.
 QHash<QString, QSet<QString>> hspellReadings(const QStringList &words, QString *error)
 {
@@ -418,23 +442,7 @@ void tst_Lexicon::formsKnownToHspell()
 {
     QStringList problems;
     QList<Exception> exceptions = readExceptions(&problems);
-    QStringList words;
-    for (const Verb &verb : std::as_const(verbs)) {
-        for (const Binyan &binyan : verb.binyanim) {
-            for (const FormMap *forms : {&binyan.hatya.present, &binyan.hatya.past, &binyan.hatya.future})
-                words += forms->values();
-        }
-    }
-    // And the generator's spelling of each imperative given the future's vowel.
-    for (const Exception &exception : std::as_const(exceptions)) {
-        const FormMap future =
-            verbs.value(fileNames.indexOf(exception.file)).binyanim.value(exception.binyan).hatya.future;
-        for (const QString &key : {u"ציווי אתה"_s, u"ציווי אתן"_s}) {
-            if (exception.tense == imperativeAfterTheFuture && future.contains(key))
-                words.append(generatorsImperative(key, future));
-        }
-    }
-    words.removeDuplicates();
+    const QStringList words = wordsToAsk(fileNames, verbs, exceptions);
     QString error;
     const QHash<QString, QSet<QString>> readings = hspellReadings(words, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -74,8 +74,9 @@ bool imperativeMissesTheFuture(const LexiconBinyan &binyan)
            && endsInO(binyan.form(Imperative, masculineKey));
 }
 
-// חסור, חסורנה beside the future יחסר made חסר, חסרנה; false if the
-// feminine plural is not the one the generator makes of the masculine.
+// The imperative's o dropped: חסור, חסורנה beside the future יחסר become
+// חסר, חסרנה. False, with nothing changed, where the feminine plural is not
+// the one the generator makes of the masculine.
 bool takeTheFuturesVowel(LexiconBinyan &binyan)
 {
     QStringList &forms = binyan.tenses[Imperative].forms;
