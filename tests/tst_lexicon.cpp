@@ -9,6 +9,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -94,11 +95,36 @@ QString presentWithoutGenderFeatures(const QString &key)
 // exception gives in place of a lemma, but without a verb reading.
 const QString infinitiveWithoutReading = u"שם הפועל"_s;
 
+// Marks an infinitive that hspell reads under the lemma the exception gives,
+// its own stem (ל+סגת: סגת(פ,מקור)).
+const QString infinitiveOfItsOwn = u"שם הפועל בערך משלו"_s;
+
+// Marks a qal whose imperative takes the vowel of its future (חסר, חסרנה
+// beside יחסר): hspell, made from the generator's forms, reads only the
+// generator's spelling (חסור, חסורנה) as the imperative.
+const QString imperativeAfterTheFuture = u"ציווי בתנועת העתיד"_s;
+
+// The generator's spelling of such an imperative: the o written as a ו before
+// the last letter, and the feminine plural made of the masculine (קטון, קטונה).
+QString generatorsImperative(const QString &key, const FormMap &future)
+{
+    QString masculine = future.value(u"ציווי אתה"_s);
+    masculine.insert(masculine.size() - 1, u'ו');
+    if (key == u"ציווי אתה"_s)
+        return masculine;
+    if (key != u"ציווי אתן"_s)
+        return future.value(key);
+    const qsizetype final = u"ךםןףץ"_s.indexOf(masculine.back());
+    if (final >= 0)
+        masculine.back() = u"כמנפצ"_s.at(final);
+    return masculine + (masculine.endsWith(u'נ') ? u"ה"_s : u"נה"_s);
+}
+
 struct Exception
 {
     QString file;
     QString binyan;
-    QString tense; // "*" for all, presentWithoutGender or infinitiveWithoutReading
+    QString tense; // "*" for all, or one of the markers above
     QString lemma;
     bool used = false;
 };
@@ -136,6 +162,10 @@ private slots:
     void passivesBesideTheirActives();
     void formsKnownToHspell();
     void infinitivesAndImperativesTakeNoAnswer();
+    void sharedFormsStandInTheirKeeper();
+    void qalImperativeTakesTheFuturesVowel();
+    void qalImperative_data();
+    void qalImperative();
     void glossTableMerged();
     void figuresInReadmes_data();
     void figuresInReadmes();
@@ -292,94 +322,157 @@ void tst_Lexicon::passivesBesideTheirActives()
     QVERIFY(besideActive > 1000);
 }
 
-void tst_Lexicon::formsKnownToHspell()
-{
-    const QString hspell = QStandardPaths::findExecutable(u"hspell"_s);
-    QVERIFY2(!hspell.isEmpty(), "hspell is not installed; scripts/setup.sh installs it");
+namespace {
 
-    QStringList words;
-    QSet<QString> seen;
-    for (const Verb &verb : std::as_const(verbs)) {
-        for (const Binyan &binyan : verb.binyanim) {
-            for (const FormMap *forms : {&binyan.hatya.present, &binyan.hatya.past, &binyan.hatya.future}) {
-                for (const QString &form : *forms) {
-                    if (!seen.contains(form)) {
-                        seen.insert(form);
-                        words.append(form);
-                    }
-                }
-            }
+// The exceptions that bear on one binyan's forms of one tense.
+struct BinyanExceptions
+{
+    QString lemma;                      // as hspell names the paradigm
+    Exception *withoutGender = nullptr; // its present read without gender
+    Exception *unreadInfinitive = nullptr;
+    Exception *ownInfinitive = nullptr;
+    Exception *afterTheFuture = nullptr;
+};
+
+BinyanExceptions exceptionsOf(QList<Exception> &exceptions, const QString &file, const QString &binyan,
+                              const QString &tense, const Hatya &hatya)
+{
+    // hspell names a paradigm by its past "הוא" form, unless listed otherwise.
+    BinyanExceptions found{hatya.past.value(u"הוא"_s)};
+    for (Exception &exception : exceptions) {
+        if (exception.file != file || exception.binyan != binyan)
+            continue;
+        if (exception.tense == u'*' || exception.tense == tense) {
+            found.lemma = exception.lemma;
+            exception.used = true;
+        } else if (exception.tense == presentWithoutGender && tense == u"הווה"_s) {
+            found.lemma = exception.lemma;
+            found.withoutGender = &exception;
+        } else if (tense == u"עתיד"_s) {
+            if (exception.tense == infinitiveWithoutReading)
+                found.unreadInfinitive = &exception;
+            else if (exception.tense == infinitiveOfItsOwn)
+                found.ownInfinitive = &exception;
+            else if (exception.tense == imperativeAfterTheFuture)
+                found.afterTheFuture = &exception;
         }
     }
-    QString error;
-    const QByteArray input = encodeHebrew8(words.join(u'\n') + u'\n', &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    return found;
+}
 
+// Whether hspell gives the form the reading its key promises, with the
+// exceptions' leave; word and reading say what was looked for.
+bool confirmedByHspell(const QHash<QString, QSet<QString>> &readings, const BinyanExceptions &listed,
+                       const QString &tense, const QString &key, const QString &form, const FormMap &future,
+                       Reading *expected)
+{
+    const bool infinitive = key == infinitiveWithoutReading;
+    *expected = expectedReading(tense, key, form, listed.lemma);
+    if (readings.value(expected->word).contains(expected->reading)) {
+        return true;
+    } else if (listed.withoutGender) {
+        expected->reading = listed.lemma + u"(פ"_s + presentWithoutGenderFeatures(key) + u",הווה)"_s;
+        listed.withoutGender->used = true;
+    } else if (listed.unreadInfinitive && infinitive) {
+        *expected = {listed.unreadInfinitive->lemma, u"the word alone"_s};
+        listed.unreadInfinitive->used = true;
+        return readings.contains(expected->word);
+    } else if (listed.ownInfinitive && infinitive) {
+        *expected = expectedReading(tense, key, form, listed.ownInfinitive->lemma);
+        listed.ownInfinitive->used = true;
+    } else if (listed.afterTheFuture && key.startsWith(u"ציווי "_s)) {
+        expected->word = generatorsImperative(key, future);
+        listed.afterTheFuture->used = true;
+    } else {
+        return false;
+    }
+    return readings.value(expected->word).contains(expected->reading);
+}
+
+// Every form of the library once, and the generator's spelling of each
+// imperative given the future's vowel.
+QStringList wordsToAsk(const QStringList &fileNames, const QList<Verb> &verbs,
+                       const QList<Exception> &exceptions)
+{
+    QStringList words;
+    for (const Verb &verb : verbs) {
+        for (const Binyan &binyan : verb.binyanim) {
+            for (const FormMap *forms : {&binyan.hatya.present, &binyan.hatya.past, &binyan.hatya.future})
+                words += forms->values();
+        }
+    }
+    for (const Exception &exception : exceptions) {
+        const FormMap future =
+            verbs.value(fileNames.indexOf(exception.file)).binyanim.value(exception.binyan).hatya.future;
+        for (const QString &key : {u"ציווי אתה"_s, u"ציווי אתן"_s}) {
+            if (exception.tense == imperativeAfterTheFuture && future.contains(key))
+                words.append(generatorsImperative(key, future));
+        }
+    }
+    words.removeDuplicates();
+    return words;
+}
+
+// hspell's readings of the words, or an empty hash with the problem in error.
+QHash<QString, QSet<QString>> hspellReadings(const QStringList &words, QString *error)
+{
+    const QString hspell = QStandardPaths::findExecutable(u"hspell"_s);
+    if (hspell.isEmpty()) {
+        *error = u"hspell is not installed; scripts/setup.sh installs it"_s;
+        return {};
+    }
+    const QByteArray input = encodeHebrew8(words.join(u'\n') + u'\n', error);
     QProcess process;
     process.start(hspell, {u"-l"_s});
-    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    if (!error->isEmpty() || !process.waitForStarted()) {
+        error->append(process.errorString());
+        return {};
+    }
     process.write(input);
     process.closeWriteChannel();
-    QVERIFY(process.waitForFinished(120000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    const QString output = decodeHebrew8(process.readAllStandardOutput(), &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    const QHash<QString, QSet<QString>> readings = parseAnalyses(output);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        *error = u"hspell did not finish"_s;
+        return {};
+    }
+    return parseAnalyses(decodeHebrew8(process.readAllStandardOutput(), error));
+}
 
+} // namespace
+
+void tst_Lexicon::formsKnownToHspell()
+{
     QStringList problems;
     QList<Exception> exceptions = readExceptions(&problems);
+    const QStringList words = wordsToAsk(fileNames, verbs, exceptions);
+    QString error;
+    const QHash<QString, QSet<QString>> readings = hspellReadings(words, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
     const QList<QPair<QString, const FormMap Hatya::*>> tenses = {
         {u"הווה"_s, &Hatya::present}, {u"עבר"_s, &Hatya::past}, {u"עתיד"_s, &Hatya::future}};
     int checked = 0;
     for (qsizetype i = 0; i < fileNames.size(); ++i) {
-        const Verb &verb = verbs.at(i);
-        for (auto binyan = verb.binyanim.constBegin(); binyan != verb.binyanim.constEnd(); ++binyan) {
+        for (auto binyan = verbs.at(i).binyanim.constBegin(); binyan != verbs.at(i).binyanim.constEnd();
+             ++binyan) {
+            const Hatya &hatya = binyan.value().hatya;
             for (const auto &[tense, member] : tenses) {
-                const FormMap &forms = binyan.value().hatya.*member;
-                if (forms.isEmpty())
-                    continue;
-                // hspell names a paradigm by its past "הוא" form, unless listed otherwise.
-                QString lemma = binyan.value().hatya.past.value(u"הוא"_s);
-                Exception *withoutGender = nullptr;
-                Exception *unreadInfinitive = nullptr;
-                for (Exception &exception : exceptions) {
-                    if (exception.file != fileNames.at(i) || exception.binyan != binyan.key())
-                        continue;
-                    if (exception.tense == u'*' || exception.tense == tense) {
-                        lemma = exception.lemma;
-                        exception.used = true;
-                    } else if (exception.tense == presentWithoutGender && tense == u"הווה"_s) {
-                        lemma = exception.lemma;
-                        withoutGender = &exception;
-                    } else if (exception.tense == infinitiveWithoutReading && tense == u"עתיד"_s) {
-                        unreadInfinitive = &exception;
-                    }
-                }
+                const BinyanExceptions listed =
+                    exceptionsOf(exceptions, fileNames.at(i), binyan.key(), tense, hatya);
+                const FormMap &forms = hatya.*member;
                 for (auto form = forms.constBegin(); form != forms.constEnd(); ++form) {
                     ++checked;
-                    auto [word, reading] = expectedReading(tense, form.key(), form.value(), lemma);
-                    bool confirmed = readings.value(word).contains(reading);
-                    // Needed only where hspell lacks the reading with gender.
-                    if (withoutGender && !confirmed) {
-                        reading = lemma + u"(פ"_s + presentWithoutGenderFeatures(form.key()) + u",הווה)"_s;
-                        confirmed = readings.value(word).contains(reading);
-                        withoutGender->used = true;
-                    }
-                    // Needed only where hspell lacks the infinitive's reading.
-                    if (unreadInfinitive && form.key() == infinitiveWithoutReading && !confirmed) {
-                        word = unreadInfinitive->lemma;
-                        reading = u"the word alone"_s;
-                        confirmed = readings.contains(word);
-                        unreadInfinitive->used = true;
-                    }
-                    if (lemma.isEmpty() || !confirmed) {
-                        QStringList given = readings.value(word).values();
-                        given.sort();
-                        problems.append(u"%1 %2 %3 %4 \"%5\": expected %6 %7, hspell gives: %8"_s.arg(
-                            fileNames.at(i), binyan.key(), tense, form.key(), form.value(), word,
-                            lemma.isEmpty() ? u"a lemma (no past הוא form, no exception)"_s : reading,
-                            given.isEmpty() ? u"nothing"_s : given.join(u"; "_s)));
-                    }
+                    Reading expected;
+                    if (confirmedByHspell(readings, listed, tense, form.key(), form.value(), hatya.future,
+                                          &expected)
+                        && !listed.lemma.isEmpty())
+                        continue;
+                    QStringList given = readings.value(expected.word).values();
+                    given.sort();
+                    problems.append(u"%1 %2 %3 %4 \"%5\": expected %6 %7, hspell gives: %8"_s.arg(
+                        fileNames.at(i), binyan.key(), tense, form.key(), form.value(), expected.word,
+                        listed.lemma.isEmpty() ? u"a lemma (no past הוא form, no exception)"_s
+                                               : expected.reading,
+                        given.isEmpty() ? u"nothing"_s : given.join(u"; "_s)));
                 }
             }
         }
@@ -435,6 +528,98 @@ void tst_Lexicon::infinitivesAndImperativesTakeNoAnswer()
     }
     QCOMPARE(problems, QStringList());
     QVERIFY(keys > 15000);
+}
+
+void tst_Lexicon::sharedFormsStandInTheirKeeper()
+{
+    // Each infinitive or imperative that the table of shared forms gives one
+    // binyan stands in no other binyan of its verb, so that the look-up
+    // credits the binyan both readers took it for.
+    const QString table = QFileInfo(QStringLiteral(GLOSS_TABLE)).dir().filePath(u"sharedforms.txt"_s);
+    QStringList errors;
+    const QList<SharedForm> sharedForms = parseSharedForms(QString::fromUtf8(readFile(table)), &errors);
+    QCOMPARE(errors, QStringList());
+    QVERIFY(sharedForms.size() > 100);
+    const QStringList moodKeys = {u"שם הפועל"_s, u"ציווי אתה"_s, u"ציווי את"_s, u"ציווי אתם"_s,
+                                  u"ציווי אתן"_s};
+    QStringList problems;
+    for (const SharedForm &shared : sharedForms) {
+        const auto verb = std::find_if(verbs.cbegin(), verbs.cend(),
+                                       [&shared](const Verb &v) { return v.lemma == shared.lemma; });
+        QVERIFY2(verb != verbs.cend(), qPrintable(shared.lemma));
+        QStringList holders;
+        for (auto binyan = verb->binyanim.constBegin(); binyan != verb->binyanim.constEnd(); ++binyan) {
+            for (const QString &key : moodKeys) {
+                if (binyan.value().hatya.future.value(key) == shared.form)
+                    holders.append(binyan.key());
+            }
+        }
+        if (holders != QStringList{shared.keeper})
+            problems.append(u"%1 %2: in %3, not in the %4 alone"_s.arg(shared.lemma, shared.form,
+                                                                       holders.join(u", "_s), shared.keeper));
+    }
+    QCOMPARE(problems, QStringList());
+}
+
+void tst_Lexicon::qalImperativeTakesTheFuturesVowel()
+{
+    // hspell knows the generator's חסור as the qal's imperative and the
+    // converter's חסר as its past, so only this rule tells the spellings
+    // apart: a future with an a (no ו before its last letter, יחסר) gives an
+    // imperative with one (חסר, חסרנה). Kept apart: the verbs of first א
+    // whose future has the o of a silent א (יֹאכַל) beside the o of the
+    // imperative (אֱכֹל), and יבש, which the generator gives without its
+    // first י (בוש, בשי for יְבַשׁ).
+    const QStringList keepingTheirO = {u"ABD.json"_s, u"AHZ.json"_s, u"AKL.json"_s,
+                                       u"AMR.json"_s, u"ARK.json"_s, u"YBW.json"_s};
+    static const QRegularExpression withO(u"(?<!ו)ו.$"_s);
+    static const QRegularExpression feminineWithO(u"(?<!ו)ו.?נה$"_s);
+    QStringList oBesideA;
+    int aType = 0;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        const FormMap future = verbs.at(i).binyanim.value(u"פעל"_s).hatya.future;
+        if (!future.contains(u"הוא"_s) || withO.match(future.value(u"הוא"_s)).hasMatch())
+            continue;
+        ++aType;
+        if (withO.match(future.value(u"ציווי אתה"_s)).hasMatch()
+            || feminineWithO.match(future.value(u"ציווי אתן"_s)).hasMatch())
+            oBesideA.append(fileNames.at(i));
+    }
+    QCOMPARE(oBesideA, keepingTheirO);
+    QVERIFY(aType > 300);
+}
+
+void tst_Lexicon::qalImperative_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("imperative"); // ציווי אתה, את, אתם, אתן
+
+    QTest::newRow("a-type future") << u"CDQ.json"_s
+                                   << QStringList{u"צדק"_s, u"צדקי"_s, u"צדקו"_s, u"צדקנה"_s};
+    // Not the generator's קטונה, "little (f.)".
+    QTest::newRow("stem ending in nun")
+        << u"QXN.json"_s << QStringList{u"קטן"_s, u"קטני"_s, u"קטנו"_s, u"קטנה"_s};
+    // Its future תאזל is no silent א's: two readers found it no verb of the אכל group.
+    QTest::newRow("first aleph, a-type future")
+        << u"AZL.json"_s << QStringList{u"אזל"_s, u"אזלי"_s, u"אזלו"_s, u"אזלנה"_s};
+    QTest::newRow("the future of a silent aleph")
+        << u"AKL.json"_s << QStringList{u"אכול"_s, u"אכלי"_s, u"אכלו"_s, u"אכולנה"_s};
+    QTest::newRow("o-type future") << u"KTB.json"_s
+                                   << QStringList{u"כתוב"_s, u"כתבי"_s, u"כתבו"_s, u"כתובנה"_s};
+}
+
+void tst_Lexicon::qalImperative()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, imperative);
+    const qsizetype at = fileNames.indexOf(fileName);
+    QVERIFY(at >= 0);
+    const FormMap future = verbs.at(at).binyanim.value(u"פעל"_s).hatya.future;
+    const QStringList keys = {u"ציווי אתה"_s, u"ציווי את"_s, u"ציווי אתם"_s, u"ציווי אתן"_s};
+    QStringList shown;
+    for (const QString &key : keys)
+        shown.append(future.value(key));
+    QCOMPARE(shown, imperative);
 }
 
 void tst_Lexicon::glossTableMerged()

@@ -1,6 +1,7 @@
-// The converter from hspell's generator output to verb files. The fixture
-// data/lexicon/excerpt.hif is `woo -d` run on data/lexicon/excerpt.dat after
-// marking its verb lines as tools/lexicon/regenerate.sh does.
+// The converter from hspell's generator output to verb files. The fixtures
+// data/lexicon/excerpt.hif and imperatives.hif are `woo -d` run on the .dat
+// files of the same names after marking their verb lines as
+// tools/lexicon/regenerate.sh does.
 #include "engine.h"
 #include "engine/verbreading.h"
 #include "lexicon.h"
@@ -15,14 +16,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString excerptOutput()
+QString generatorOutput(const QString &name)
 {
     QString error;
-    const QString text =
-        decodeHebrew8(readFile(QStringLiteral(TEST_DATA_DIR "/lexicon/excerpt.hif")), &error);
+    const QString text = decodeHebrew8(readFile(QStringLiteral(TEST_DATA_DIR "/lexicon/") + name), &error);
     if (!error.isEmpty())
         qWarning() << error;
     return text;
+}
+
+QString excerptOutput()
+{
+    return generatorOutput(u"excerpt.hif"_s);
 }
 
 const LexiconVerb *verbIn(const Lexicon &lexicon, const QString &fileName)
@@ -138,6 +143,14 @@ private slots:
     void infinitiveAsWritten();
     void moodsTakeNoAnswer_data();
     void moodsTakeNoAnswer();
+    void imperativeTakesTheFuturesVowel_data();
+    void imperativeTakesTheFuturesVowel();
+    void sharedFormKeptByOneBinyan_data();
+    void sharedFormKeptByOneBinyan();
+    void sharedFormTable_data();
+    void sharedFormTable();
+    void sharedFormProblems_data();
+    void sharedFormProblems();
 
     void linesOfOneRootMerge();
     void earlierLineKeepsItsTense();
@@ -153,6 +166,7 @@ private slots:
     void passiveJoinsItsActive();
     void irregularVerbs();
     void irregularRanksAfterRootLines();
+    void irregularInfinitivesInUse();
     void irregularTable_data();
     void irregularTable();
     void irregularProblems_data();
@@ -163,6 +177,8 @@ private slots:
     void glosses_data();
     void glosses();
     void glossForHomographs();
+    void glossOfBinyanWithoutPast_data();
+    void glossOfBinyanWithoutPast();
 
     void layoutOfSamples_data();
     void layoutOfSamples();
@@ -692,6 +708,189 @@ void tst_LexiconConvert::moodsTakeNoAnswer()
                  imperative.at(i).isEmpty() ? u"(none)"_s : imperative.at(i));
 }
 
+void tst_LexiconConvert::imperativeTakesTheFuturesVowel_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("generated");  // the generator's imperatives
+    QTest::addColumn<QStringList>("imperative"); // the file's
+
+    // hspell reads both spellings of the masculine as words, so only this
+    // rule tells חסר from חסור: an a-type future takes an a-type imperative.
+    QTest::newRow("a-type future: the o dropped")
+        << u"HSR.json"_s << QStringList{u"חסור"_s, u"חסרי"_s, u"חסרו"_s, u"חסורנה"_s}
+        << QStringList{u"חסר"_s, u"חסרי"_s, u"חסרו"_s, u"חסרנה"_s};
+    // The generator's feminine plural קטונה is another word, "little (f.)".
+    QTest::newRow("stem ending in nun")
+        << u"QXN.json"_s << QStringList{u"קטון"_s, u"קטני"_s, u"קטנו"_s, u"קטונה"_s}
+        << QStringList{u"קטן"_s, u"קטני"_s, u"קטנו"_s, u"קטנה"_s};
+    QTest::newRow("final letter") << u"WKK.json"_s
+                                  << QStringList{u"שכוך"_s, u"שככי"_s, u"שככו"_s, u"שכוכנה"_s}
+                                  << QStringList{u"שכך"_s, u"שככי"_s, u"שככו"_s, u"שככנה"_s};
+    // יֹאכַל, but אֱכֹל: the future's vowel is the silent א's.
+    QTest::newRow("future of a silent aleph: the o kept")
+        << u"AKL.json"_s << QStringList{u"אכול"_s, u"אכלי"_s, u"אכלו"_s, u"אכולנה"_s}
+        << QStringList{u"אכול"_s, u"אכלי"_s, u"אכלו"_s, u"אכולנה"_s};
+    QTest::newRow("o-type future") << u"KTB.json"_s
+                                   << QStringList{u"כתוב"_s, u"כתבי"_s, u"כתבו"_s, u"כתובנה"_s}
+                                   << QStringList{u"כתוב"_s, u"כתבי"_s, u"כתבו"_s, u"כתובנה"_s};
+    // Without its first י the vowel alone would make בש of בוש, no better.
+    QTest::newRow("imperative without its first yod: as given")
+        << u"YBW.json"_s << QStringList{u"בוש"_s, u"בשי"_s, u"בשו"_s, u"בושנה"_s}
+        << QStringList{u"בוש"_s, u"בשי"_s, u"בשו"_s, u"בושנה"_s};
+}
+
+void tst_LexiconConvert::imperativeTakesTheFuturesVowel()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, generated);
+    QFETCH(QStringList, imperative);
+    const QString output = generatorOutput(u"imperatives.hif"_s);
+    for (qsizetype i = 0; i < generated.size(); ++i) {
+        const QString line = generated.at(i) + u" פ,"_s + QString(imperativeKeys().at(i)).replace(u' ', u',');
+        QVERIFY2(output.contains(u'\n' + line + u'\n'), qPrintable(line));
+    }
+
+    QStringList errors;
+    const Lexicon lexicon = buildLexicon(output, {}, &errors);
+    QCOMPARE(errors, QStringList());
+    const LexiconVerb *verb = verbIn(lexicon, fileName);
+    QVERIFY(verb);
+    QCOMPARE(binyanIn(*verb, u"פעל"_s)->tenses[Imperative].forms, imperative);
+    QCOMPARE(lexicon.figures.imperativesMended, 3);
+    const Verb read = verbFromFileBytes(verbFileJson(*verb), fileName);
+    for (qsizetype i = 0; i < imperative.size(); ++i)
+        QCOMPARE(read.binyanim.value(u"פעל"_s).hatya.future.value(imperativeKeys().at(i)), imperative.at(i));
+}
+
+namespace {
+
+// A qal and a pi'el of גדל that spell their infinitive and imperatives
+// alike: לגדל, גדלי, גדלנה (their גדל and גדלו are the qal's past).
+QString sharedMoods()
+{
+    const QStringList moods = {u"מקור"_s, u"ציווי"_s};
+    return mark(1, u"גדל פ,קל_אפעל,פי"_s) + paradigm(u"גדל"_s).chopped(6) + paradigm(u"גדל"_s, moods)
+           + paradigm(u"גידל"_s).chopped(6) + paradigm(u"גדל"_s, moods);
+}
+
+} // namespace
+
+void tst_LexiconConvert::sharedFormKeptByOneBinyan_data()
+{
+    QTest::addColumn<QList<SharedForm>>("sharedForms");
+    QTest::addColumn<QStringList>("qal");  // infinitive, then the four imperatives
+    QTest::addColumn<QStringList>("piel"); // "-" for a key left out
+
+    const QStringList both = {u"לגדל"_s, u"גדל"_s, u"גדלי"_s, u"גדלו"_s, u"גדלנה"_s};
+    QTest::newRow("none listed: both keep them")
+        << QList<SharedForm>() << both << QStringList{u"לגדל"_s, u"-"_s, u"גדלי"_s, u"-"_s, u"גדלנה"_s};
+    QTest::newRow("the qal keeps the infinitive")
+        << QList<SharedForm>{{1, u"גדל"_s, u"לגדל"_s, u"פעל"_s, u"x"_s}} << both
+        << QStringList{u"-"_s, u"-"_s, u"גדלי"_s, u"-"_s, u"גדלנה"_s};
+    QTest::newRow("the pi'el keeps two imperatives")
+        << QList<SharedForm>{{1, u"גדל"_s, u"גדלי"_s, u"פיעל"_s, u"x"_s},
+                             {2, u"גדל"_s, u"גדלנה"_s, u"פיעל"_s, u"x"_s}}
+        << QStringList{u"לגדל"_s, u"גדל"_s, u"-"_s, u"גדלו"_s, u"-"_s}
+        << QStringList{u"לגדל"_s, u"-"_s, u"גדלי"_s, u"-"_s, u"גדלנה"_s};
+}
+
+void tst_LexiconConvert::sharedFormKeptByOneBinyan()
+{
+    QFETCH(QList<SharedForm>, sharedForms);
+    QFETCH(QStringList, qal);
+    QFETCH(QStringList, piel);
+
+    QStringList errors;
+    const Lexicon lexicon = buildLexicon(sharedMoods(), {}, &errors, {}, sharedForms);
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(lexicon.verbs.size(), 1);
+    // The file holds the key only in the binyan that keeps it.
+    const Verb read = verbFromFileBytes(verbFileJson(lexicon.verbs.first()), u"GDL.json"_s);
+    const QStringList keys = infinitiveKeys() + imperativeKeys();
+    for (const auto &[binyan, expected] : {std::pair(u"פעל"_s, qal), std::pair(u"פיעל"_s, piel)}) {
+        const FormMap future = read.binyanim.value(binyan).hatya.future;
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            QCOMPARE(future.value(keys.at(i), u"-"_s), expected.at(i));
+    }
+    QCOMPARE(lexicon.figures.sharedFormsLeftOut, int(qal.count(u"-"_s) + piel.count(u"-"_s)) - 2);
+}
+
+void tst_LexiconConvert::sharedFormTable_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QList<SharedForm>>("sharedForms");
+    QTest::addColumn<QStringList>("expectedErrors");
+
+    const QString format =
+        u"expected <lemma>\\t<form>\\t<reader A's binyan>\\t<reader B's binyan>\\t<reason>"_s;
+    QTest::newRow("both readers alike, comments, blank lines, CR LF")
+        << u"# shared\n\nרצה\tלרצות\tפעל\tפעל\t to want \r\n"_s
+        << QList<SharedForm>{{3, u"רצה"_s, u"לרצות"_s, u"פעל"_s, u"to want"_s}} << QStringList();
+    QTest::newRow("readers who differ")
+        << u"רצה\tלרצות\tפעל\tפיעל\tx\n"_s << QList<SharedForm>()
+        << QStringList{u"shared form line 1: the readers name two binyanim; only a "
+                       "form both give to one is listed"_s};
+    QTest::newRow("neither reading first")
+        << u"רצה\tלרצות\t-\t-\tboth\n"_s << QList<SharedForm>()
+        << QStringList{u"shared form line 1: \"-\" is not a binyan name"_s};
+    QTest::newRow("no reason") << u"רצה\tלרצות\tפעל\tפעל\t \n"_s << QList<SharedForm>()
+                               << QStringList{u"shared form line 1: "_s + format};
+    QTest::newRow("one reader") << u"רצה\tלרצות\tפעל\tto want\n"_s << QList<SharedForm>()
+                                << QStringList{u"shared form line 1: "_s + format};
+    QTest::newRow("listed twice")
+        << u"רצה\tלרצות\tפעל\tפעל\tx\nרצה\tלרצות\tפיעל\tפיעל\ty\nרצה\tלרצות\tפעל\tפעל\tz\n"_s
+        << QList<SharedForm>{{1, u"רצה"_s, u"לרצות"_s, u"פעל"_s, u"x"_s}}
+        << QStringList{u"shared form line 2: לרצות of רצה is listed again (first on line 1)"_s,
+                       u"shared form line 3: לרצות of רצה is listed again (first on line 1)"_s};
+}
+
+void tst_LexiconConvert::sharedFormTable()
+{
+    QFETCH(QString, table);
+    QFETCH(QList<SharedForm>, sharedForms);
+    QFETCH(QStringList, expectedErrors);
+    QStringList errors;
+    const QList<SharedForm> parsed = parseSharedForms(table, &errors);
+    QCOMPARE(errors, expectedErrors);
+    QCOMPARE(parsed.size(), sharedForms.size());
+    for (qsizetype i = 0; i < parsed.size(); ++i) {
+        QCOMPARE(parsed.at(i).line, sharedForms.at(i).line);
+        QCOMPARE(parsed.at(i).lemma, sharedForms.at(i).lemma);
+        QCOMPARE(parsed.at(i).form, sharedForms.at(i).form);
+        QCOMPARE(parsed.at(i).keeper, sharedForms.at(i).keeper);
+        QCOMPARE(parsed.at(i).reason, sharedForms.at(i).reason);
+    }
+}
+
+void tst_LexiconConvert::sharedFormProblems_data()
+{
+    QTest::addColumn<SharedForm>("sharedForm");
+    QTest::addColumn<QString>("expectedError");
+
+    QTest::newRow("no verb with the lemma") << SharedForm{4, u"גידל"_s, u"לגדל"_s, u"פעל"_s, u"x"_s}
+                                            << u"shared form line 4: no verb has the lemma גידל"_s;
+    QTest::newRow("keeper without the form") << SharedForm{4, u"גדל"_s, u"לגדל"_s, u"התפעל"_s, u"x"_s}
+                                             << u"shared form line 4: the התפעל of גדל has no infinitive or "
+                                                "imperative לגדל"_s;
+    QTest::newRow("a tense form") << SharedForm{
+        4, u"גדל"_s, u"יגדל"_s, u"פעל"_s,
+        u"x"_s} << u"shared form line 4: the פעל of גדל has no infinitive or imperative יגדל"_s;
+    // The pi'el's גדל is left out, being the qal's past: nothing to share.
+    QTest::newRow("form of one binyan")
+        << SharedForm{4, u"גדל"_s, u"גדלו"_s, u"פעל"_s, u"x"_s}
+        << u"shared form line 4: no other binyan of גדל has the infinitive or "
+           "imperative גדלו"_s;
+}
+
+void tst_LexiconConvert::sharedFormProblems()
+{
+    QFETCH(SharedForm, sharedForm);
+    QFETCH(QString, expectedError);
+    QStringList errors;
+    buildLexicon(sharedMoods(), {}, &errors, {}, {sharedForm});
+    QCOMPARE(errors, QStringList{expectedError});
+}
+
 void tst_LexiconConvert::linesOfOneRootMerge()
 {
     const QString output = mark(1, u"גדל פ,פי"_s) + paradigm(u"גידל"_s) + mark(2, u"גדל פ,הת"_s)
@@ -1008,21 +1207,60 @@ void tst_LexiconConvert::irregularRanksAfterRootLines()
     QCOMPARE(lexicon.figures.tensesDropped, 0); // both give the same past
 }
 
+void tst_LexiconConvert::irregularInfinitivesInUse()
+{
+    // The irregular verbs write לומר bare and give לסגת and לטעת, of two
+    // verbs, in one paradigm; each line names one infinitive.
+    IrregularVerbs irregular;
+    irregular.paradigms = u"לומר\n-----\nLסגת פ,מקור\nLטעת פ,מקור\n-----\n"_s;
+    irregular.filings = {{u"לומר"_s, u"אמר"_s, u"פעל"_s, u"in use"_s, true},
+                         {u"Lסגת"_s, u"סוג"_s, u"נפעל"_s, u"in use"_s, true},
+                         {u"Lטעת"_s, QString(), QString(), u"not in use"_s, true}};
+    const QString output = mark(1, u"אמר פ,קל_אפעל"_s) + paradigm(u"אמר"_s, {u"עבר"_s, u"מקור"_s})
+                           + mark(2, u"סוג פ,נפ"_s) + paradigm(u"נסוג"_s, {u"עבר"_s, u"מקור"_s})
+                           + mark(3, u"נטע פ,קל_אפעל"_s) + paradigm(u"נטע"_s, {u"עבר"_s, u"מקור"_s});
+    QStringList errors;
+    const Lexicon lexicon = buildLexicon(output, {}, &errors, irregular);
+    QCOMPARE(errors, QStringList());
+
+    // What a learner types finds the verb: the file holds the form in use.
+    const QList<std::pair<QString, QString>> expected = {
+        {u"AMR.json"_s, u"לומר"_s}, {u"SVG.json"_s, u"לסגת"_s}, {u"NXO.json"_s, u"לנטע"_s}};
+    for (const auto &[fileName, infinitive] : expected) {
+        const LexiconVerb *verb = verbIn(lexicon, fileName);
+        QVERIFY2(verb, qPrintable(fileName));
+        const Verb read = verbFromFileBytes(verbFileJson(*verb), fileName);
+        QCOMPARE(read.binyanim.first().hatya.future.value(u"שם הפועל"_s), infinitive);
+        QCOMPARE(read.binyanim.first().hatya.future.size(), 1);
+    }
+    QCOMPARE(lexicon.figures.infinitivesInUse, 2);
+    QCOMPARE(lexicon.figures.infinitivesLeftOut, 1);
+    QCOMPARE(lexicon.figures.irregularFiled, 0);
+    QCOMPARE(lexicon.figures.irregularLeftOut, 0);
+    QCOMPARE(lexicon.figures.infinitives, 3);
+}
+
 void tst_LexiconConvert::irregularTable_data()
 {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QList<IrregularFiling>>("filings");
     QTest::addColumn<QStringList>("expectedErrors");
 
+    const QString format =
+        u"irregular table line 1: expected <first form>\\t<root or ->\\t<binyan or ->\\t<reason>[\\tמקור]"_s;
     QTest::newRow("filed and left out, comments, blank lines")
         << u"# irregular\n\nיכל\tיכל\tפעל\tto be able\nלומר\t-\t-\tinfinitive\n"_s
         << QList<IrregularFiling>{{u"יכל"_s, u"יכל"_s, u"פעל"_s, u"to be able"_s},
                                   {u"לומר"_s, QString(), QString(), u"infinitive"_s}}
         << QStringList();
-    QTest::newRow("no reason")
-        << u"יכל\tיכל\tפעל\t \n"_s << QList<IrregularFiling>()
-        << QStringList{
-               u"irregular table line 1: expected <first form>\\t<root or ->\\t<binyan or ->\\t<reason>"_s};
+    QTest::newRow("one infinitive, filed and left out")
+        << u"לומר\tאמר\tפעל\tin use\tמקור\nLטעת\t-\t-\tliterary\tמקור\n"_s
+        << QList<IrregularFiling>{{u"לומר"_s, u"אמר"_s, u"פעל"_s, u"in use"_s, true},
+                                  {u"Lטעת"_s, QString(), QString(), u"literary"_s, true}}
+        << QStringList();
+    QTest::newRow("no reason") << u"יכל\tיכל\tפעל\t \n"_s << QList<IrregularFiling>() << QStringList{format};
+    QTest::newRow("fifth field other than מקור")
+        << u"לומר\tאמר\tפעל\tin use\tעתיד\n"_s << QList<IrregularFiling>() << QStringList{format};
     QTest::newRow("root without binyan")
         << u"יכל\tיכל\t-\tx\n"_s << QList<IrregularFiling>{{u"יכל"_s, u"יכל"_s, QString(), u"x"_s}}
         << QStringList{u"irregular table line 1: give both a root and a binyan, or neither"_s};
@@ -1048,6 +1286,7 @@ void tst_LexiconConvert::irregularTable()
         QCOMPARE(parsed.at(i).root, filings.at(i).root);
         QCOMPARE(parsed.at(i).binyan, filings.at(i).binyan);
         QCOMPARE(parsed.at(i).reason, filings.at(i).reason);
+        QCOMPARE(parsed.at(i).infinitive, filings.at(i).infinitive);
     }
 }
 
@@ -1077,6 +1316,29 @@ void tst_LexiconConvert::irregularProblems_data()
     QTest::newRow("incomplete tense")
         << QString(irregularParadigm(u"יכל"_s)).remove(u"יכלנו פ,עבר,אנו\n"_s) << QList<IrregularFiling>{able}
         << u"irregular verbs line 2 (פעל): the עבר has 9 of its 10 forms"_s;
+    const QString infinitives = u"Lסגת פ,מקור\nLטעת פ,מקור\n-----\n"_s + two;
+    const IrregularFiling retreat{u"Lסגת"_s, u"גדל"_s, u"פעל"_s, u"x"_s, true};
+    const IrregularFiling plant{u"Lטעת"_s, QString(), QString(), u"x"_s, true};
+    QTest::newRow("infinitive of a paradigm without a line")
+        << infinitives << QList<IrregularFiling>{able, say, retreat}
+        << u"irregular verbs line 1: \"Lטעת\" of the paradigm \"Lסגת\" has no line in the irregular table"_s;
+    QTest::newRow("paradigm filed whole and by its infinitives")
+        << infinitives
+        << QList<IrregularFiling>{able, say, retreat, plant, {u"Lסגת"_s, QString(), QString(), u"x"_s}}
+        << u"irregular verbs line 1: the paradigm \"Lסגת\" is filed whole and by its infinitives"_s;
+    QTest::newRow("infinitive in no paradigm")
+        << two << QList<IrregularFiling>{able, say, {u"Lסגת"_s, QString(), QString(), u"x"_s, true}}
+        << u"irregular table: \"Lסגת\" stands in no paradigm of the irregular verbs"_s;
+    QTest::newRow("a form that is no infinitive")
+        << two << QList<IrregularFiling>{able, say, {u"יכלנו"_s, u"גדל"_s, u"פעל"_s, u"x"_s, true}}
+        << u"irregular table: \"יכלנו\" is described as \"פ,עבר,אנו\", not as an infinitive"_s;
+    QTest::newRow("infinitive listed twice")
+        << infinitives << QList<IrregularFiling>{able, say, retreat, plant, plant}
+        << u"irregular table: \"Lטעת\" is listed again"_s;
+    QTest::newRow("no binyan with an infinitive to replace")
+        << infinitives
+        << QList<IrregularFiling>{able, say, {u"Lסגת"_s, u"גדל"_s, u"נפעל"_s, u"x"_s, true}, plant}
+        << u"irregular table: נפעל of the root גדל has no infinitive for לסגת to replace"_s;
     QTest::newRow("lemma clash with a root of woo.dat")
         << irregularParadigm(u"גדל"_s) << QList<IrregularFiling>{{u"גדל"_s, u"גוד"_s, u"פעל"_s, u"x"_s}}
         << u"lemma clash: roots גדל (woo.dat lines 1) and גוד (irregular גדל) both give the lemma גדל"_s;
@@ -1177,9 +1439,10 @@ void tst_LexiconConvert::glosses_data()
     QTest::newRow("gloss matching no binyan")
         << u"פיעל\tאיבד\tTo lose\nפעל\tאיבד\tTo lose\n"_s
         << QStringList{u"gloss line 2: פעל איבד matches no binyan of the library"_s} << u"To lose"_s << 1;
-    QTest::newRow("gloss of a binyan without past")
-        << u"נפעל\tיינזר\tTo abstain\n"_s
-        << QStringList{u"gloss line 1: נפעל יינזר matches no binyan of the library"_s} << QString() << 0;
+    // Only a binyan without a past is named by its future.
+    QTest::newRow("binyan with a past named by its future")
+        << u"פיעל\tיאבד\tTo lose\n"_s
+        << QStringList{u"gloss line 1: פיעל יאבד matches no binyan of the library"_s} << QString() << 0;
     QTest::newRow("unknown binyan name")
         << u"פיעול\tאיבד\tTo lose\n"_s << QStringList{u"gloss line 1: \"פיעול\" is not a binyan name"_s}
         << QString() << 0;
@@ -1242,6 +1505,49 @@ void tst_LexiconConvert::glossForHomographs()
     QCOMPARE(lexicon.figures.glossed, 2);
 }
 
+void tst_LexiconConvert::glossOfBinyanWithoutPast_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("expectedErrors");
+    QTest::addColumn<QStringList>("translations"); // of the qal, nif'al and pi'el
+
+    QTest::newRow("pi'el by its future") << u"פיעל\tיפחד\tTo be afraid\n"_s << QStringList()
+                                         << QStringList{QString(), QString(), u"To be afraid"_s};
+    QTest::newRow("nif'al without a future, by its present")
+        << u"נפעל\tמנפחד\tTo be scared\n"_s << QStringList()
+        << QStringList{QString(), u"To be scared"_s, QString()};
+    QTest::newRow("not by its present where it has a future")
+        << u"פיעל\tמפחד\tTo be afraid\n"_s
+        << QStringList{u"gloss line 1: פיעל מפחד matches no binyan of the library"_s}
+        << QStringList{QString(), QString(), QString()};
+    QTest::newRow("not by its future where it has a past")
+        << u"פעל\tיפחד\tTo fear\n"_s
+        << QStringList{u"gloss line 1: פעל יפחד matches no binyan of the library"_s}
+        << QStringList{QString(), QString(), QString()};
+}
+
+void tst_LexiconConvert::glossOfBinyanWithoutPast()
+{
+    QFETCH(QString, table);
+    QFETCH(QStringList, expectedErrors);
+    QFETCH(QStringList, translations);
+    // The lexicon gives the pi'el of פחד a present and a future, no past.
+    const QString output = mark(1, u"פחד פ,קל_אפעל"_s) + paradigm(u"פחד"_s) + mark(2, u"פחד פ,פי,אין_עבר"_s)
+                           + paradigm(u"פחד"_s, {u"הווה"_s, u"עתיד"_s}) + mark(3, u"פחד פ,נפ"_s)
+                           + paradigm(u"נפחד"_s, {u"הווה"_s});
+    QStringList errors;
+    Lexicon lexicon = buildLexicon(output, {}, &errors);
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(binyanNamesOf(lexicon.verbs.first()), (QStringList{u"פעל"_s, u"נפעל"_s, u"פיעל"_s}));
+
+    applyGlosses(lexicon, table, &errors);
+    QCOMPARE(errors, expectedErrors);
+    QStringList shown;
+    for (const LexiconBinyan &binyan : std::as_const(lexicon.verbs.first().binyanim))
+        shown.append(binyan.translation);
+    QCOMPARE(shown, translations);
+}
+
 void tst_LexiconConvert::layoutOfSamples_data()
 {
     QTest::addColumn<QString>("name");
@@ -1284,10 +1590,12 @@ namespace {
 struct MakelexiconRun
 {
     MakelexiconRun(const QByteArray &glosses, const QByteArray &refilings,
-                   const QByteArray &irregularTable = "יכל\tיכל\tפעל\twhole\nלומר\t-\t-\tinfinitive\n")
+                   const QByteArray &irregularTable = "יכל\tיכל\tפעל\twhole\nלומר\t-\t-\tinfinitive\n",
+                   const QByteArray &sharedForms = "# none\n")
     {
         writeFile(glossPath, glosses);
         writeFile(refilingPath, refilings);
+        writeFile(sharedPath, sharedForms);
         QString error;
         writeFile(irregularPath, encodeHebrew8(irregularParadigm(u"יכל"_s) + u"-----\nלומר\n"_s, &error));
         writeFile(irregularTablePath, irregularTable);
@@ -1298,7 +1606,7 @@ struct MakelexiconRun
     {
         process.start(QStringLiteral(MAKELEXICON),
                       {QStringLiteral(TEST_DATA_DIR "/lexicon/excerpt.hif"), refilingPath, irregularPath,
-                       irregularTablePath, glossPath, folder});
+                       irregularTablePath, sharedPath, glossPath, folder});
         return process.waitForFinished(60000);
     }
 
@@ -1308,6 +1616,7 @@ struct MakelexiconRun
     const QString refilingPath = dir.filePath(u"refile.txt"_s);
     const QString irregularPath = dir.filePath(u"biza-verbs.hif"_s);
     const QString irregularTablePath = dir.filePath(u"irregular.txt"_s);
+    const QString sharedPath = dir.filePath(u"sharedforms.txt"_s);
     QProcess process;
 };
 
@@ -1336,7 +1645,11 @@ void tst_LexiconConvert::commandWritesFolder()
                         "infinitives and imperatives spelled like another binyan's tense form, left out: 2\n"
                         "verb lines without a binyan: 1\n"
                         "irregular paradigms filed: 1\n"
-                        "irregular paradigms left out: 1\n"));
+                        "irregular paradigms left out: 1\n"
+                        "irregular infinitives in place of woo.dat's: 0\n"
+                        "irregular infinitives left out: 0\n"
+                        "qal imperatives given the vowel of their future: 0\n"
+                        "shared infinitives and imperatives left to another binyan: 0\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files),
              (QStringList{u"ABD.json"_s, u"ABHN.json"_s, u"BQW.json"_s, u"EYE.json"_s, u"notes.txt"_s,
                           u"YKL.json"_s, u"YRE.json"_s}));
@@ -1355,26 +1668,35 @@ void tst_LexiconConvert::commandWritesNothingOnProblem_data()
 {
     QTest::addColumn<QByteArray>("glosses");
     QTest::addColumn<QByteArray>("irregularTable");
-    QTest::addColumn<QString>("problem"); // %1 the gloss table, %2 the irregular table
+    QTest::addColumn<QByteArray>("sharedForms");
+    QTest::addColumn<QString>("problem"); // %1 the gloss table, %2 the irregular table, %3 the shared forms
 
     const QByteArray irregular = "יכל\tיכל\tפעל\twhole\nלומר\t-\t-\tinfinitive\n";
     QTest::newRow("gloss matching no binyan")
-        << u"פעל\tאיבד\tTo lose\n"_s.toUtf8() << irregular
+        << u"פעל\tאיבד\tTo lose\n"_s.toUtf8() << irregular << QByteArray()
         << u"%1: gloss line 1: פעל איבד matches no binyan of the library"_s;
     QTest::newRow("irregular table line without reason")
-        << QByteArray() << irregular + u"יהי\t-\t-\n"_s.toUtf8()
-        << u"%2: irregular table line 3: expected <first form>\\t<root or ->\\t<binyan or ->\\t<reason>"_s;
+        << QByteArray() << irregular + u"יהי\t-\t-\n"_s.toUtf8() << QByteArray()
+        << u"%2: irregular table line 3: expected <first form>\\t<root or ->\\t<binyan or ->\\t<reason>[\\tמקור]"_s;
     QTest::newRow("irregular paradigm without table line")
-        << QByteArray() << u"יכל\tיכל\tפעל\twhole\n"_s.toUtf8()
+        << QByteArray() << u"יכל\tיכל\tפעל\twhole\n"_s.toUtf8() << QByteArray()
         << u"irregular verbs line 37: the paradigm \"לומר\" has no line in the irregular table"_s;
+    QTest::newRow("shared form line whose readers differ")
+        << QByteArray() << irregular << u"אבד\tאבדי\tפעל\tפיעל\tx\n"_s.toUtf8()
+        << u"%3: shared form line 1: the readers name two binyanim; only a form both give to one is listed"_s;
+    // The pi'el's אבדו is left out, being the qal's past.
+    QTest::newRow("shared form matching nothing")
+        << QByteArray() << irregular << u"# the qal's\n\nאבד\tאבדו\tפעל\tפעל\tx\n"_s.toUtf8()
+        << u"%3: shared form line 3: no other binyan of אבד has the infinitive or imperative אבדו"_s;
 }
 
 void tst_LexiconConvert::commandWritesNothingOnProblem()
 {
     QFETCH(QByteArray, glosses);
     QFETCH(QByteArray, irregularTable);
+    QFETCH(QByteArray, sharedForms);
     QFETCH(QString, problem);
-    MakelexiconRun command(glosses, "", irregularTable);
+    MakelexiconRun command(glosses, "", irregularTable, sharedForms);
     const QString &folder = command.folder;
     QProcess &process = command.process;
 
@@ -1382,7 +1704,9 @@ void tst_LexiconConvert::commandWritesNothingOnProblem()
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
              u"makelexicon: "_s
-                 + problem.replace(u"%1"_s, command.glossPath).replace(u"%2"_s, command.irregularTablePath)
+                 + problem.replace(u"%1"_s, command.glossPath)
+                       .replace(u"%2"_s, command.irregularTablePath)
+                       .replace(u"%3"_s, command.sharedPath)
                  + u"\nmakelexicon: 1 problems; nothing written\n"_s);
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"OLD.json"_s});

@@ -243,8 +243,9 @@ void tst_LexiconWindow::lookUp_data()
         << u"כתב"_s << u"KTB.json"_s << u"פעל"_s << u"Translation: To write"_s
         << QStringList{u"הופעל"_s, u"הפעיל"_s, u"התפעל"_s, u"נפעל"_s, u"פועל"_s, u"פיעל"_s, u"פעל"_s}
         << QStringList{u"פעל הוא עבר כתב"_s, u"פיעל הוא עבר כיתב"_s};
+    // The gloss table names a binyan without a past by its future.
     QTest::newRow("defective nif'al: only a future")
-        << u"יינזר"_s << u"NZR.json"_s << u"נפעל"_s << u"Translation: "_s
+        << u"יינזר"_s << u"NZR.json"_s << u"נפעל"_s << u"Translation: To abstain (from) (literary)"_s
         << QStringList{u"התפעל"_s, u"נפעל"_s}
         << QStringList{u"נפעל הוא עתיד יינזר"_s, u"נפעל הוא עבר "_s, u"נפעל הוא הווה "_s,
                        u"התפעל הוא עבר התנזר"_s};
@@ -346,6 +347,30 @@ void tst_LexiconWindow::infinitiveAndImperative_data()
                                     << u"פעל אני עבר קמתי"_s;
     QTest::newRow("imperative, feminine plural")
         << u"כתובנה"_s << u"Translation: To write"_s << u"פעל אתן עתיד תכתובנה"_s;
+    // The qal and the pi'el spell these alike; the pi'el, visited first,
+    // leaves out those that two readers took for the qal's, and the qal
+    // those they took for the pi'el's.
+    QTest::newRow("infinitive of the qal, not the pi'el's \"to appease\"")
+        << u"לרצות"_s << u"Translation: To want"_s << u"פעל אני עבר רציתי"_s;
+    QTest::newRow("infinitive of the qal, not the pi'el's \"to torture\"")
+        << u"לענות"_s << u"Translation: To answer"_s << u"פעל אני עבר עניתי"_s;
+    QTest::newRow("infinitive of the qal, not the pi'el's \"to keep alive\"")
+        << u"לחיות"_s << u"Translation: To live"_s << u"פעל אני עבר חייתי"_s;
+    QTest::newRow("infinitive of the qal, not the pi'el's \"to acquit\"")
+        << u"לזכות"_s << u"Translation: To win, merit, be privileged (to)"_s << u"פעל אני עבר זכיתי"_s;
+    QTest::newRow("imperative of the qal, not the pi'el's \"to copy in\"")
+        << u"כתבי"_s << u"Translation: To write"_s << u"פעל אני עבר כתבתי"_s;
+    QTest::newRow("imperative of the qal, not the pi'el's \"to corrode\"")
+        << u"אכלי"_s << u"Translation: To eat"_s << u"פעל אני עבר אכלתי"_s;
+    QTest::newRow("imperative of the qal, not the pi'el's \"to preserve\"")
+        << u"שמרי"_s << u"Translation: To guard, keep"_s << u"פעל אני עבר שמרתי"_s;
+    QTest::newRow("infinitive of the pi'el, not the qal's \"to go out\"")
+        << u"לכבות"_s << u"Translation: To extinguish, turn off"_s << u"פיעל אני עבר כיביתי"_s;
+    // The infinitives in use, where the lexicon gives a literary one.
+    QTest::newRow("infinitive לומר, not לאמור")
+        << u"לומר"_s << u"Translation: To say"_s << u"פעל אני עבר אמרתי"_s;
+    QTest::newRow("nif'al infinitive לסגת, not להיסוג")
+        << u"לסגת"_s << u"Translation: To retreat, withdraw"_s << u"נפעל אני עבר נסוגתי"_s;
 }
 
 void tst_LexiconWindow::infinitiveAndImperative()

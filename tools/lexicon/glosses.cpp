@@ -6,7 +6,18 @@ namespace {
 // A binyan of the library, by the indexes of its verb and of itself there.
 using BinyanAt = QPair<int, int>;
 
-// Binyan name and past "הוא" form, tab-joined, to the binyanim that carry them.
+// The form a gloss line names a binyan by: its past "הוא" form; without a
+// past, its future "הוא" form (יפחד), and without either its present "יחיד".
+QString keyForm(const LexiconBinyan &binyan)
+{
+    if (binyan.has(Past))
+        return binyan.form(Past, QStringLiteral("הוא"));
+    if (binyan.has(Future))
+        return binyan.form(Future, QStringLiteral("הוא"));
+    return binyan.form(Present, QStringLiteral("יחיד"));
+}
+
+// Binyan name and key form, tab-joined, to the binyanim that carry them.
 QHash<QString, QList<BinyanAt>> binyanimByKey(const Lexicon &lexicon)
 {
     QHash<QString, QList<BinyanAt>> binyanim;
@@ -14,8 +25,8 @@ QHash<QString, QList<BinyanAt>> binyanimByKey(const Lexicon &lexicon)
         const LexiconVerb &verb = lexicon.verbs.at(v);
         for (int b = 0; b < verb.binyanim.size(); ++b) {
             const LexiconBinyan &binyan = verb.binyanim.at(b);
-            if (binyan.has(Past))
-                binyanim[binyan.name + u'\t' + binyan.form(Past, QStringLiteral("הוא"))].append({v, b});
+            if (!keyForm(binyan).isEmpty())
+                binyanim[binyan.name + u'\t' + keyForm(binyan)].append({v, b});
         }
     }
     return binyanim;
@@ -24,7 +35,7 @@ QHash<QString, QList<BinyanAt>> binyanimByKey(const Lexicon &lexicon)
 struct GlossLine
 {
     QString binyan;
-    QString pastForm;
+    QString pastForm; // or the form that names a binyan without a past
     QString gloss;
     QString root; // empty unless the line picks one of two homographs
 };

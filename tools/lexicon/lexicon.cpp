@@ -9,13 +9,13 @@ namespace {
 const QString ordinaryLetters = QStringLiteral("כמנפצ");
 const QString finalLetters = QStringLiteral("ךםןףץ");
 
+} // namespace
+
 QChar ordinaryForm(QChar letter)
 {
     const qsizetype at = finalLetters.indexOf(letter);
     return at >= 0 ? ordinaryLetters.at(at) : letter;
 }
-
-} // namespace
 
 const QStringList &binyanNames()
 {
@@ -195,20 +195,24 @@ QString fileNameOfRoot(const QStringList &letters, int variant)
 }
 
 Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refilings, QStringList *errors,
-                     const IrregularVerbs &irregular)
+                     const IrregularVerbs &irregular, const QList<SharedForm> &sharedForms)
 {
     Lexicon lexicon;
     LexiconFigures &figures = lexicon.figures;
     const QList<VerbLine> lines = readGeneratorOutput(generatorOutput, errors);
     RootGroups groups = groupLinesByRoot(lines, refilings, figures, errors);
-    fileIrregularVerbs(irregular, groups, figures, errors);
+    const QList<IrregularInfinitive> infinitives = fileIrregularVerbs(irregular, groups, figures, errors);
     QList<LexiconVerb> verbs;
     for (const RootGroup &group : std::as_const(groups))
         verbs += verbsOfRoot(group, figures);
     addVerbs(lexicon, verbs, errors);
     std::sort(lexicon.verbs.begin(), lexicon.verbs.end(),
               [](const LexiconVerb &a, const LexiconVerb &b) { return a.fileName < b.fileName; });
+    useIrregularInfinitives(lexicon, infinitives, errors);
+    imperativesAfterTheFuture(lexicon, errors);
+    // Mended first, so that the imperatives are left out as they stand.
     leaveOutFormsOfOtherTenses(lexicon);
+    leaveSharedFormsToTheirKeeper(lexicon, sharedForms, errors);
     countLibrary(lexicon);
     return lexicon;
 }

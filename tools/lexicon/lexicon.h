@@ -96,12 +96,26 @@ struct IrregularFiling
     QString root;      // empty: leave the paradigm out
     QString binyan;
     QString reason;
+    // The line names one infinitive of a paradigm, in firstForm: filed, it
+    // is the binyan's infinitive in place of woo.dat's.
+    bool infinitive = false;
 };
 
 struct IrregularVerbs
 {
     QString paradigms; // the text of biza-verbs.hif
     QList<IrregularFiling> filings;
+};
+
+// An infinitive or imperative that two binyanim of one verb spell alike, and
+// the binyan that keeps it: the one both readers took the bare form for.
+struct SharedForm
+{
+    int line = 0; // in the table
+    QString lemma;
+    QString form;
+    QString keeper;
+    QString reason;
 };
 
 struct LexiconFigures
@@ -119,6 +133,10 @@ struct LexiconFigures
     int linesWithoutVerb = 0;          // verb lines that yield no binyan at all
     int irregularFiled = 0;            // irregular paradigms filed under a root
     int irregularLeftOut = 0;
+    int infinitivesInUse = 0;   // irregular infinitives in place of woo.dat's
+    int infinitivesLeftOut = 0; // irregular infinitives listed one by one and left out
+    int imperativesMended = 0;  // qal imperatives given the vowel of their future
+    int sharedFormsLeftOut = 0; // keys of a form that another binyan of the verb keeps
 };
 
 struct Lexicon
@@ -146,19 +164,29 @@ QString fileNameOfRoot(const QStringList &letters, int variant = 1);
 QList<Refiling> parseRefilings(const QString &text, QStringList *errors);
 
 // Reads the table of irregular paradigms:
-// "<first form>\t<root or ->\t<binyan or ->\t<reason>" lines.
+// "<first form>\t<root or ->\t<binyan or ->\t<reason>[\tמקור]" lines; with
+// "מקור" the first field is one infinitive of a paradigm.
 QList<IrregularFiling> parseIrregularTable(const QString &text, QStringList *errors);
 
+// Reads the table of shared forms:
+// "<lemma>\t<form>\t<reader A's binyan>\t<reader B's binyan>\t<reason>" lines,
+// both readers naming the binyan that keeps the form.
+QList<SharedForm> parseSharedForms(const QString &text, QStringList *errors);
+
 // Builds the library from the generator's output and the irregular verbs,
-// which rank after the lines of their root. An infinitive or imperative
-// spelled like a past, present or future form of another binyan is left out.
+// which rank after the lines of their root. The qal's imperative takes the
+// vowel of its future; an infinitive or imperative spelled like a past,
+// present or future form of another binyan is left out, and one that two
+// binyanim of a verb share stays only in the binyan sharedForms names.
 // Every problem is appended to errors; the result is only meaningful when
 // errors stays empty.
 Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refilings, QStringList *errors,
-                     const IrregularVerbs &irregular = {});
+                     const IrregularVerbs &irregular = {}, const QList<SharedForm> &sharedForms = {});
 
-// Merges "<binyan>\t<past הוא form>\t<gloss>" lines into the translations. A
-// fourth field, the root as "שורש" spells it, picks one of two homographs.
+// Merges "<binyan>\t<past הוא form>\t<gloss>" lines into the translations;
+// a binyan without a past is named by its future "הוא" form, and without a
+// future too by its present "יחיד". A fourth field, the root as "שורש"
+// spells it, picks one of two homographs.
 void applyGlosses(Lexicon &lexicon, const QString &glossTable, QStringList *errors);
 
 // The verb file, byte for byte as the sample files are laid out.

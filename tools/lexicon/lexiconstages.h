@@ -6,6 +6,8 @@
 //   refiling.cpp         the lines filed by root (refilings), the irregular verbs, the tables
 //   verbs.cpp            the paradigms of one root made into verbs, one file each
 //   lemmas.cpp           each verb's lemma, no two verbs with one lemma or file name
+//   moods.cpp            the infinitives and imperatives mended, or left out where
+//                        they would take another binyan's answer
 //   glosses.cpp          the gloss table merged (applyGlosses)
 //   verbfile.cpp         the verb file written (verbFileJson)
 
@@ -20,6 +22,16 @@
 inline bool isHebrewLetter(QChar c)
 {
     return c.unicode() >= 0x05D0 && c.unicode() <= 0x05EA;
+}
+
+// A final letter (ך, ם, ן, ף, ץ) as its ordinary form; any other as it is.
+QChar ordinaryForm(QChar letter);
+
+// An infinitive with its ל: the generator writes the prefix, which it leaves
+// to hspell, as L (Lכתוב), and a few infinitives whole (ליפול).
+inline QString withLamed(const QString &infinitive)
+{
+    return infinitive.startsWith(u'L') ? u'ל' + infinitive.mid(1) : infinitive;
 }
 
 // The tab-separated rows of a table, without blank and "#" comment lines; a
@@ -93,19 +105,31 @@ using RootGroups = QMap<QString, RootGroup>;
 // out; the refiled lines after the root's own, which then win.
 RootGroups groupLinesByRoot(const QList<VerbLine> &lines, const QList<Refiling> &refilings,
                             LexiconFigures &figures, QStringList *errors);
-// Each irregular paradigm its table files as one more binyan of its root.
-void fileIrregularVerbs(const IrregularVerbs &irregular, RootGroups &groups, LexiconFigures &figures,
-                        QStringList *errors);
+// An irregular infinitive that its table files in place of woo.dat's.
+struct IrregularInfinitive
+{
+    QString form; // with its ל
+    QStringList root;
+    QString binyan;
+};
+
+// Each irregular paradigm its table files as one more binyan of its root; the
+// infinitives it files one by one are returned, for the verbs once made.
+QList<IrregularInfinitive> fileIrregularVerbs(const IrregularVerbs &irregular, RootGroups &groups,
+                                              LexiconFigures &figures, QStringList *errors);
 
 // --- Verbs and files by root
+
+// The forms a part holds, but for those left out.
+inline int formsIn(const LexiconTense &tense)
+{
+    return int(tense.forms.size() - tense.forms.count(QString()));
+}
 
 // The verbs of one root, binyanim in the order of binyanNames(), numbered in
 // their file names; still without lemma. A verb without any binyan is
 // counted among the lines without a verb and left out.
 QList<LexiconVerb> verbsOfRoot(const RootGroup &group, LexiconFigures &figures);
-// The infinitives and imperatives that would take the answer of another
-// binyan's tense form, left out.
-void leaveOutFormsOfOtherTenses(Lexicon &lexicon);
 // Counts verbs, roots, binyanim and forms.
 void countLibrary(Lexicon &lexicon);
 
@@ -114,5 +138,20 @@ void countLibrary(Lexicon &lexicon);
 // Gives each verb its lemma and adds it, unless it has none or another verb
 // has its lemma or file name.
 void addVerbs(Lexicon &lexicon, const QList<LexiconVerb> &verbs, QStringList *errors);
+
+// --- Infinitives and imperatives
+
+// Each infinitive in place of the one woo.dat gives its binyan.
+void useIrregularInfinitives(Lexicon &lexicon, const QList<IrregularInfinitive> &infinitives,
+                             QStringList *errors);
+// The qal's imperative given the vowel of its future where the generator
+// gives an a-type future an o-type imperative (יחסר, חסור: חסר).
+void imperativesAfterTheFuture(Lexicon &lexicon, QStringList *errors);
+// The infinitives and imperatives that would take the answer of another
+// binyan's tense form, left out.
+void leaveOutFormsOfOtherTenses(Lexicon &lexicon);
+// Each shared form left out of every binyan of its verb but its keeper.
+void leaveSharedFormsToTheirKeeper(Lexicon &lexicon, const QList<SharedForm> &sharedForms,
+                                   QStringList *errors);
 
 #endif // LEXICONSTAGES_H

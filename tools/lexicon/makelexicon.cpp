@@ -1,8 +1,10 @@
-// makelexicon GENERATOR_OUTPUT REFILINGS IRREGULAR_VERBS IRREGULAR_TABLE GLOSSES FOLDER:
+// makelexicon GENERATOR_OUTPUT REFILINGS IRREGULAR_VERBS IRREGULAR_TABLE SHARED_FORMS GLOSSES FOLDER:
 // writes one verb file per root into FOLDER, replacing the verb files there.
 // IRREGULAR_VERBS is hspell's biza-verbs.hif, IRREGULAR_TABLE says which root
-// and binyan each of its paradigms is. Writes nothing and
-// exits with 1 when any input problem, lemma clash or unusable gloss is found.
+// and binyan each of its paradigms is; SHARED_FORMS names the binyan that
+// keeps an infinitive or imperative two binyanim of a verb share. Writes
+// nothing and exits with 1 when any input problem, lemma clash or unusable
+// gloss is found.
 #include "lexicon.h"
 
 #include <QCoreApplication>
@@ -95,7 +97,58 @@ void printFigures(const LexiconFigures &figures)
         << figures.formsOfOtherTensesLeftOut << '\n'
         << "verb lines without a binyan: " << figures.linesWithoutVerb << '\n'
         << "irregular paradigms filed: " << figures.irregularFiled << '\n'
-        << "irregular paradigms left out: " << figures.irregularLeftOut << '\n';
+        << "irregular paradigms left out: " << figures.irregularLeftOut << '\n'
+        << "irregular infinitives in place of woo.dat's: " << figures.infinitivesInUse << '\n'
+        << "irregular infinitives left out: " << figures.infinitivesLeftOut << '\n'
+        << "qal imperatives given the vowel of their future: " << figures.imperativesMended << '\n'
+        << "shared infinitives and imperatives left to another binyan: " << figures.sharedFormsLeftOut
+        << '\n';
+}
+
+// The input files, by their place on the command line.
+struct Inputs
+{
+    QString output;
+    QString refilings;
+    QString irregular;
+    QString irregularTable;
+    QString sharedForms;
+    QString glosses;
+};
+
+// The library the inputs make; every problem is appended to errors, those of
+// a table's lines prefixed with the table's path.
+Lexicon convert(const Inputs &paths, QStringList *errors)
+{
+    const QString output = readHebrew8(paths.output, errors);
+    const QString refilingText = readUtf8(paths.refilings, errors);
+    IrregularVerbs irregular;
+    irregular.paradigms = readHebrew8(paths.irregular, errors);
+    const QString irregularTableText = readUtf8(paths.irregularTable, errors);
+    const QString sharedText = readUtf8(paths.sharedForms, errors);
+    const QString glossText = readUtf8(paths.glosses, errors);
+    if (!errors->isEmpty())
+        return {};
+    qsizetype from = errors->size();
+    const QList<Refiling> refilings = parseRefilings(refilingText, errors);
+    prefixAll(errors, from, paths.refilings + QStringLiteral(": "));
+    from = errors->size();
+    irregular.filings = parseIrregularTable(irregularTableText, errors);
+    prefixAll(errors, from, paths.irregularTable + QStringLiteral(": "));
+    from = errors->size();
+    const QList<SharedForm> sharedForms = parseSharedForms(sharedText, errors);
+    prefixAll(errors, from, paths.sharedForms + QStringLiteral(": "));
+    from = errors->size();
+    Lexicon lexicon = buildLexicon(output, refilings, errors, irregular, sharedForms);
+    // The shared forms' lines are matched against the library there.
+    for (qsizetype i = from; i < errors->size(); ++i) {
+        if ((*errors)[i].startsWith(QStringLiteral("shared form line ")))
+            (*errors)[i].prepend(paths.sharedForms + QStringLiteral(": "));
+    }
+    from = errors->size();
+    applyGlosses(lexicon, glossText, errors);
+    prefixAll(errors, from, paths.glosses + QStringLiteral(": "));
+    return lexicon;
 }
 
 } // namespace
@@ -105,38 +158,14 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
-    if (args.size() != 7) {
-        err << "usage: makelexicon GENERATOR_OUTPUT REFILINGS IRREGULAR_VERBS IRREGULAR_TABLE GLOSSES "
-               "FOLDER\n";
+    if (args.size() != 8) {
+        err << "usage: makelexicon GENERATOR_OUTPUT REFILINGS IRREGULAR_VERBS IRREGULAR_TABLE SHARED_FORMS "
+               "GLOSSES FOLDER\n";
         return 2;
     }
-    const QString &outputPath = args.at(1);
-    const QString &refilingPath = args.at(2);
-    const QString &irregularPath = args.at(3);
-    const QString &irregularTablePath = args.at(4);
-    const QString &glossPath = args.at(5);
-    QDir folder(args.at(6));
-
+    const Inputs paths{args.at(1), args.at(2), args.at(3), args.at(4), args.at(5), args.at(6)};
     QStringList errors;
-    const QString output = readHebrew8(outputPath, &errors);
-    const QString refilingText = readUtf8(refilingPath, &errors);
-    IrregularVerbs irregular;
-    irregular.paradigms = readHebrew8(irregularPath, &errors);
-    const QString irregularTableText = readUtf8(irregularTablePath, &errors);
-    const QString glossText = readUtf8(glossPath, &errors);
-    Lexicon lexicon;
-    if (errors.isEmpty()) {
-        qsizetype from = errors.size();
-        const QList<Refiling> refilings = parseRefilings(refilingText, &errors);
-        prefixAll(&errors, from, refilingPath + QStringLiteral(": "));
-        from = errors.size();
-        irregular.filings = parseIrregularTable(irregularTableText, &errors);
-        prefixAll(&errors, from, irregularTablePath + QStringLiteral(": "));
-        lexicon = buildLexicon(output, refilings, &errors, irregular);
-        from = errors.size();
-        applyGlosses(lexicon, glossText, &errors);
-        prefixAll(&errors, from, glossPath + QStringLiteral(": "));
-    }
+    const Lexicon lexicon = convert(paths, &errors);
     if (!errors.isEmpty()) {
         for (const QString &error : std::as_const(errors))
             err << "makelexicon: " << error << '\n';
@@ -144,7 +173,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    if (!writeFolder(folder, lexicon, err))
+    if (!writeFolder(QDir(args.at(7)), lexicon, err))
         return 1;
     printFigures(lexicon.figures);
     return 0;

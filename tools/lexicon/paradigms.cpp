@@ -107,11 +107,7 @@ void addForm(Paradigm &paradigm, const GeneratedForm &generated, const QString &
             errors->append(where + QStringLiteral("unknown description \"%1\"").arg(generated.description));
         return;
     }
-    // L marks the infinitive with ל (לכתוב), a prefix the generator leaves
-    // to hspell; a few infinitives it writes whole (ליפול).
-    QString form = generated.form;
-    if (tense == Infinitive && form.startsWith(u'L'))
-        form = u'ל' + form.mid(1);
+    const QString form = tense == Infinitive ? withLamed(generated.form) : generated.form;
     if (!isPlainForm(form)) {
         errors->append(where + QStringLiteral("unexpected characters in \"%1\"").arg(generated.form));
         return;

@@ -97,6 +97,88 @@ QHash<QString, IrregularParadigm> readIrregularParadigms(const QString &text, QS
     return paradigms;
 }
 
+// What the lines of the irregular table name: paradigms, by their first
+// form, and single infinitives.
+struct IrregularLines
+{
+    QSet<QString> paradigms;
+    QSet<QString> infinitives;
+};
+
+// The paradigm that holds the form, by its first form; empty if none does.
+QString paradigmHolding(const QHash<QString, IrregularParadigm> &paradigms, const QString &form,
+                        QString *description)
+{
+    for (auto paradigm = paradigms.constBegin(); paradigm != paradigms.constEnd(); ++paradigm) {
+        for (const GeneratedForm &generated : paradigm->block) {
+            if (generated.form == form) {
+                *description = generated.description;
+                return paradigm.key();
+            }
+        }
+    }
+    return {};
+}
+
+// An infinitive that a line names on its own: one to stand in place of
+// woo.dat's, or one left out. The file writes לומר bare, so that hspell
+// takes it with every prefix; an infinitive is described so or as "פ,מקור".
+void takeInfinitive(const IrregularFiling &filing, const QHash<QString, IrregularParadigm> &paradigms,
+                    IrregularLines &named, QList<IrregularInfinitive> &infinitives, LexiconFigures &figures,
+                    QStringList *errors)
+{
+    const QString where = QStringLiteral("irregular table: \"%1\" ").arg(filing.firstForm);
+    QString description;
+    if (paradigmHolding(paradigms, filing.firstForm, &description).isEmpty()) {
+        errors->append(where + QStringLiteral("stands in no paradigm of the irregular verbs"));
+        return;
+    }
+    if (!description.isEmpty() && description != QStringLiteral("פ,מקור")) {
+        errors->append(where
+                       + QStringLiteral("is described as \"%1\", not as an infinitive").arg(description));
+        return;
+    }
+    if (named.infinitives.contains(filing.firstForm)) {
+        errors->append(where + QStringLiteral("is listed again"));
+        return;
+    }
+    named.infinitives.insert(filing.firstForm);
+    QString error;
+    const QStringList letters = rootLettersOfWord(filing.root, &error);
+    if (filing.root.isEmpty())
+        ++figures.infinitivesLeftOut;
+    else if (!letters.isEmpty() && binyanNames().contains(filing.binyan)) // else reported with the table
+        infinitives.append({withLamed(filing.firstForm), letters, filing.binyan});
+}
+
+// Every paradigm named whole by a line, or else each of its forms on its own.
+void reportParadigmsWithoutLine(const QHash<QString, IrregularParadigm> &paradigms,
+                                const IrregularLines &named, QStringList *errors)
+{
+    for (auto paradigm = paradigms.constBegin(); paradigm != paradigms.constEnd(); ++paradigm) {
+        QStringList unnamed;
+        for (const GeneratedForm &generated : paradigm->block) {
+            if (!named.infinitives.contains(generated.form))
+                unnamed.append(generated.form);
+        }
+        const bool whole = named.paradigms.contains(paradigm.key());
+        const QString where = QStringLiteral("irregular verbs line %1: ").arg(paradigm->line);
+        if (whole && unnamed.size() < paradigm->block.size())
+            errors->append(where
+                           + QStringLiteral("the paradigm \"%1\" is filed whole and by its infinitives")
+                                 .arg(paradigm.key()));
+        else if (!whole && unnamed.size() == paradigm->block.size())
+            errors->append(where
+                           + QStringLiteral("the paradigm \"%1\" has no line in the irregular table")
+                                 .arg(paradigm.key()));
+        else if (!whole && !unnamed.isEmpty())
+            errors->append(where
+                           + QStringLiteral("\"%1\" of the paradigm \"%2\" has no line in the irregular "
+                                            "table")
+                                 .arg(unnamed.join(QStringLiteral("\", \"")), paradigm.key()));
+    }
+}
+
 // The paradigm a table line files, or false with the problem reported.
 bool paradigmOfFiling(const IrregularFiling &filing, const IrregularParadigm &found, LexiconFigures &figures,
                       Paradigm *paradigm, QStringList *errors)
@@ -108,6 +190,41 @@ bool paradigmOfFiling(const IrregularFiling &filing, const IrregularParadigm &fo
         return false;
     }
     return true;
+}
+
+// A paradigm that a line files as one binyan of its root, after the root's
+// lines, or leaves out.
+void fileParadigm(const IrregularFiling &filing, const QHash<QString, IrregularParadigm> &paradigms,
+                  IrregularLines &named, RootGroups &groups, LexiconFigures &figures, QStringList *errors)
+{
+    const auto found = paradigms.constFind(filing.firstForm);
+    if (found == paradigms.constEnd()) {
+        errors->append(QStringLiteral("irregular table: \"%1\" begins no paradigm of the irregular verbs")
+                           .arg(filing.firstForm));
+        return;
+    }
+    if (named.paradigms.contains(filing.firstForm)) {
+        errors->append(QStringLiteral("irregular table: \"%1\" is listed again").arg(filing.firstForm));
+        return;
+    }
+    named.paradigms.insert(filing.firstForm);
+    if (filing.root.isEmpty()) {
+        ++figures.irregularLeftOut;
+        return;
+    }
+    QString error;
+    const QStringList letters = rootLettersOfWord(filing.root, &error);
+    Paradigm paradigm;
+    if (letters.isEmpty() || !binyanNames().contains(filing.binyan))
+        return; // reported with the table
+    if (!paradigmOfFiling(filing, *found, figures, &paradigm, errors))
+        return;
+    RootGroup &group = groups[letters.join(QString())];
+    group.letters = letters;
+    group.lines.append(0);
+    group.irregular.append(filing.firstForm);
+    group.contributions.append({paradigm});
+    ++figures.irregularFiled;
 }
 
 } // namespace
@@ -151,50 +268,20 @@ RootGroups groupLinesByRoot(const QList<VerbLine> &lines, const QList<Refiling> 
     return filed.groups;
 }
 
-void fileIrregularVerbs(const IrregularVerbs &irregular, RootGroups &groups, LexiconFigures &figures,
-                        QStringList *errors)
+QList<IrregularInfinitive> fileIrregularVerbs(const IrregularVerbs &irregular, RootGroups &groups,
+                                              LexiconFigures &figures, QStringList *errors)
 {
     const QHash<QString, IrregularParadigm> paradigms = readIrregularParadigms(irregular.paradigms, errors);
-    QSet<QString> filed;
+    IrregularLines named;
+    QList<IrregularInfinitive> infinitives;
     for (const IrregularFiling &filing : irregular.filings) {
-        const auto found = paradigms.constFind(filing.firstForm);
-        if (found == paradigms.constEnd()) {
-            errors->append(QStringLiteral("irregular table: \"%1\" begins no paradigm of the irregular verbs")
-                               .arg(filing.firstForm));
-            continue;
-        }
-        if (filed.contains(filing.firstForm)) {
-            errors->append(QStringLiteral("irregular table: \"%1\" is listed again").arg(filing.firstForm));
-            continue;
-        }
-        filed.insert(filing.firstForm);
-        if (filing.root.isEmpty()) {
-            ++figures.irregularLeftOut;
-            continue;
-        }
-        QString error;
-        const QStringList letters = rootLettersOfWord(filing.root, &error);
-        Paradigm paradigm;
-        if (letters.isEmpty() || !binyanNames().contains(filing.binyan))
-            continue; // reported with the table
-        if (!paradigmOfFiling(filing, *found, figures, &paradigm, errors))
-            continue;
-        // Each is one binyan of its root, after the root's lines.
-        RootGroup &group = groups[letters.join(QString())];
-        group.letters = letters;
-        group.lines.append(0);
-        group.irregular.append(filing.firstForm);
-        group.contributions.append({paradigm});
-        ++figures.irregularFiled;
+        if (filing.infinitive)
+            takeInfinitive(filing, paradigms, named, infinitives, figures, errors);
+        else
+            fileParadigm(filing, paradigms, named, groups, figures, errors);
     }
-    for (auto paradigm = paradigms.constBegin(); paradigm != paradigms.constEnd(); ++paradigm) {
-        if (!filed.contains(paradigm.key()))
-            errors->append(
-                QStringLiteral(
-                    "irregular verbs line %1: the paradigm \"%2\" has no line in the irregular table")
-                    .arg(paradigm->line)
-                    .arg(paradigm.key()));
-    }
+    reportParadigmsWithoutLine(paradigms, named, errors);
+    return infinitives;
 }
 
 QList<Refiling> parseRefilings(const QString &text, QStringList *errors)
@@ -232,13 +319,16 @@ QList<IrregularFiling> parseIrregularTable(const QString &text, QStringList *err
     QList<IrregularFiling> filings;
     for (const auto &[line, fields] : tableRows(text)) {
         const QString where = QStringLiteral("irregular table line %1: ").arg(line);
-        if (fields.size() != 4 || fields.at(0).trimmed().isEmpty() || fields.at(3).trimmed().isEmpty()) {
+        const bool infinitive = fields.size() == 5 && fields.at(4).trimmed() == QStringLiteral("מקור");
+        if ((fields.size() != 4 && !infinitive) || fields.at(0).trimmed().isEmpty()
+            || fields.at(3).trimmed().isEmpty()) {
             errors->append(
-                where + QStringLiteral("expected <first form>\\t<root or ->\\t<binyan or ->\\t<reason>"));
+                where
+                + QStringLiteral("expected <first form>\\t<root or ->\\t<binyan or ->\\t<reason>[\\tמקור]"));
             continue;
         }
         IrregularFiling filing{fields.at(0).trimmed(), fields.at(1).trimmed(), fields.at(2).trimmed(),
-                               fields.at(3).trimmed()};
+                               fields.at(3).trimmed(), infinitive};
         if (filing.root == u'-')
             filing.root.clear();
         if (filing.binyan == u'-')

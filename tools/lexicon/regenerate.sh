@@ -67,7 +67,8 @@ perl -ne 'if (/^( |\t)*$/ || /^ *#/) { print; next } chomp; print "#*\@ $.\t$_\n
 cmake -S . -B build/lexicon -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/lexicon --target makelexicon >/dev/null
 build/lexicon/tools/lexicon/makelexicon "$work/generate/verbs.hif" tools/lexicon/refile.txt \
-    "$source_dir/biza-verbs.hif" tools/lexicon/irregular.txt tools/lexicon/glosses.txt "$repo/lexicon/verbs"
+    "$source_dir/biza-verbs.hif" tools/lexicon/irregular.txt tools/lexicon/sharedforms.txt \
+    tools/lexicon/glosses.txt "$repo/lexicon/verbs"
 
 if [ "$found_version" != "1.4-3.1" ]; then
     echo "regenerate: built from hspell $found_version; update the version in lexicon/LICENSE and lexicon/README.md" >&2

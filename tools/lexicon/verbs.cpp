@@ -153,11 +153,6 @@ LexiconBinyan binyanOf(const QString &name, const RootGroup &group, const Varian
     return binyan;
 }
 
-int formsIn(const LexiconTense &tense)
-{
-    return int(tense.forms.size() - tense.forms.count(QString()));
-}
-
 } // namespace
 
 QList<LexiconVerb> verbsOfRoot(const RootGroup &group, LexiconFigures &figures)
@@ -183,42 +178,6 @@ QList<LexiconVerb> verbsOfRoot(const RootGroup &group, LexiconFigures &figures)
             verbs.append(verb);
     }
     return verbs;
-}
-
-// The look-up credits the first binyan that holds a typed form, so an
-// infinitive or imperative spelled like a past, present or future form of
-// another binyan would take that form's answer (the pi'el's imperative כתב
-// that of the qal's past כתב, ראו of ירא that of ראה's past). Such forms are
-// left out, unless its own binyan has it in a tense too: the new keys add
-// answers and take none.
-void leaveOutFormsOfOtherTenses(Lexicon &lexicon)
-{
-    QHash<QString, QSet<QPair<int, int>>> tenseHolders; // form to the binyanim holding it in a tense
-    for (int v = 0; v < lexicon.verbs.size(); ++v) {
-        for (int b = 0; b < lexicon.verbs.at(v).binyanim.size(); ++b) {
-            for (const Tense tense : {Present, Past, Future}) {
-                for (const QString &form : lexicon.verbs.at(v).binyanim.at(b).tenses[tense].forms)
-                    tenseHolders[form].insert({v, b});
-            }
-        }
-    }
-    for (int v = 0; v < lexicon.verbs.size(); ++v) {
-        for (int b = 0; b < lexicon.verbs.at(v).binyanim.size(); ++b) {
-            for (const Tense part : {Infinitive, Imperative}) {
-                LexiconTense &mood = lexicon.verbs[v].binyanim[b].tenses[part];
-                for (QString &form : mood.forms) {
-                    // Where its own binyan holds it in a tense, the form takes no answer.
-                    const QSet<QPair<int, int>> holders = tenseHolders.value(form);
-                    if (!holders.isEmpty() && !holders.contains({v, b})) {
-                        form.clear();
-                        ++lexicon.figures.formsOfOtherTensesLeftOut;
-                    }
-                }
-                if (formsIn(mood) == 0)
-                    mood = LexiconTense();
-            }
-        }
-    }
 }
 
 void countLibrary(Lexicon &lexicon)
