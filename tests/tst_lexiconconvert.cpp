@@ -757,7 +757,7 @@ void tst_LexiconConvert::imperativeTakesTheFuturesVowel()
     QVERIFY(verb);
     QCOMPARE(binyanIn(*verb, u"פעל"_s)->tenses[Imperative].forms, imperative);
     QCOMPARE(lexicon.figures.imperativesMended, 3);
-    const Verb read = verbFromFileBytes(verbFileJson(*verb), fileName);
+    const Verb read = verbFromFileContent(verbFileJson(*verb), fileName);
     for (qsizetype i = 0; i < imperative.size(); ++i)
         QCOMPARE(read.binyanim.value(u"פעל"_s).hatya.future.value(imperativeKeys().at(i)), imperative.at(i));
 }
@@ -805,7 +805,7 @@ void tst_LexiconConvert::sharedFormKeptByOneBinyan()
     QCOMPARE(errors, QStringList());
     QCOMPARE(lexicon.verbs.size(), 1);
     // The file holds the key only in the binyan that keeps it.
-    const Verb read = verbFromFileBytes(verbFileJson(lexicon.verbs.first()), u"GDL.json"_s);
+    const Verb read = verbFromFileContent(verbFileJson(lexicon.verbs.first()), u"GDL.json"_s);
     const QStringList keys = infinitiveKeys() + imperativeKeys();
     for (const auto &[binyan, expected] : {std::pair(u"פעל"_s, qal), std::pair(u"פיעל"_s, piel)}) {
         const FormMap future = read.binyanim.value(binyan).hatya.future;
@@ -1229,7 +1229,7 @@ void tst_LexiconConvert::irregularInfinitivesInUse()
     for (const auto &[fileName, infinitive] : expected) {
         const LexiconVerb *verb = verbIn(lexicon, fileName);
         QVERIFY2(verb, qPrintable(fileName));
-        const Verb read = verbFromFileBytes(verbFileJson(*verb), fileName);
+        const Verb read = verbFromFileContent(verbFileJson(*verb), fileName);
         QCOMPARE(read.binyanim.first().hatya.future.value(u"שם הפועל"_s), infinitive);
         QCOMPARE(read.binyanim.first().hatya.future.size(), 1);
     }
