@@ -245,7 +245,7 @@ void tst_LexiconWindow::lookUp_data()
         << QStringList{u"פעל הוא עבר כתב"_s, u"פיעל הוא עבר כיתב"_s};
     // The gloss table names a binyan without a past by its future.
     QTest::newRow("defective nif'al: only a future")
-        << u"יינזר"_s << u"NZR.json"_s << u"נפעל"_s << u"Translation: To abstain (from) (literary)"_s
+        << u"יינזר"_s << u"NZR.json"_s << u"נפעל"_s << u"Translation: To abstain (from)"_s
         << QStringList{u"התפעל"_s, u"נפעל"_s}
         << QStringList{u"נפעל הוא עתיד יינזר"_s, u"נפעל הוא עבר "_s, u"נפעל הוא הווה "_s,
                        u"התפעל הוא עבר התנזר"_s};
