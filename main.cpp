@@ -9,12 +9,10 @@
 int main(int argc, char *argv[])
 {
 #ifdef __GLIBC__
-    // The window loads the verb library on every processor, and glibc grows
-    // the heap of each thread but the first one page at a time, each page an
-    // mprotect call that holds the process's memory-map lock while the other
-    // threads wait for it. With this pad a thread's heap is made writable at
-    // once, up to its 64 MB: address space only, as a page takes memory when
-    // it is first written.
+    // The window loads the verb library on every processor at once, and each
+    // pool thread's heap must then grow in one step rather than a page at a
+    // time under the lock that every thread of the process waits for. The
+    // pad is address space only; docs/performance.md has what it saves.
     mallopt(M_TOP_PAD, 64 << 20);
 #endif
     QApplication app(argc, argv);

@@ -4,9 +4,7 @@
 
 #include <QVarLengthArray>
 
-#include <array>
 #include <cstring>
-#include <map>
 #include <utility>
 
 namespace {
@@ -108,18 +106,15 @@ bool toQString(QByteArrayView string, QString *text)
     return true;
 }
 
-// The key's place in the vocabulary, or -1; no key needs decoding, as its
-// bytes are the word's. Files give the keys in one order or another, every
-// file of a library in the same, so the search begins after the last key.
-qsizetype wordIndex(QByteArrayView key, const Vocabulary &keys, qsizetype last)
+// The vocabulary's word that the key is, or nullptr; no key needs decoding,
+// as its bytes are the word's.
+const QString *vocabularyWord(QByteArrayView key, const Vocabulary &keys)
 {
-    const qsizetype count = keys.utf8.size();
-    for (qsizetype step = 1; step <= count; ++step) {
-        const qsizetype i = (last + step) % count;
+    for (qsizetype i = 0; i < keys.utf8.size(); ++i) {
         if (keys.utf8.at(i) == key)
-            return i;
+            return &keys.words.at(i);
     }
-    return -1;
+    return nullptr;
 }
 
 bool readText(TextReader &reader, QString *text)
@@ -156,35 +151,24 @@ bool readObject(TextReader &reader, ReadMember readMember)
     });
 }
 
-// A map whose keys are words of the vocabulary; a map read afresh replaces
-// the map, and a member given twice counts the last time. The members are
-// kept by their keys' places and then put into the map in its own order,
-// each after the last: in the file's order every one would be a search.
+// A map whose keys are words of the vocabulary, each the vocabulary's copy; a
+// map read afresh replaces the map, and a member given twice counts the last
+// time.
 template <typename Value, typename ReadValue>
 bool readMap(TextReader &reader, const Vocabulary &keys, QMap<QString, Value> *map, ReadValue readValue)
 {
-    std::array<Value, Vocabulary::maxWords> values;
-    std::array<bool, Vocabulary::maxWords> given{};
-    qsizetype last = -1;
+    QMap<QString, Value> read;
     const bool complete = readObject(reader, [&](QByteArrayView key) {
-        last = wordIndex(key, keys, last);
-        if (last < 0)
+        const QString *word = vocabularyWord(key, keys);
+        Value value;
+        if (!word || !readValue(reader, &value))
             return false;
-        values[last] = Value();
-        if (!readValue(reader, &values[last]))
-            return false;
-        given[last] = true;
+        read.insert(*word, std::move(value));
         return true;
     });
-    if (!complete)
-        return false;
-    std::map<QString, Value> read;
-    for (const qsizetype i : keys.mapOrder) {
-        if (given[i])
-            read.emplace_hint(read.end(), keys.words.at(i), std::move(values[i]));
-    }
-    *map = QMap<QString, Value>(std::move(read));
-    return true;
+    if (complete)
+        *map = std::move(read);
+    return complete;
 }
 
 bool readForms(TextReader &reader, const Vocabulary &keys, FormMap *forms)

@@ -9,14 +9,12 @@ namespace {
 // Every member of the object, its value converted by convert. Each member is
 // walked to with its value, on purpose: Qt gives a key that begins with a raw
 // BOM without it, and looking the value up by that key would find nothing.
-// The members come in the map's own order, so each goes to the end of the
-// map without a search (where one does not, the hint only costs a search).
 template <typename Value, typename Convert>
 QMap<QString, Value> mapFromJson(const QJsonObject &object, const Vocabulary &keys, Convert convert)
 {
     QMap<QString, Value> map;
     for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-        map.insert(map.cend(), sharedKey(it.key(), keys), convert(it.value()));
+        map.insert(sharedKey(it.key(), keys), convert(it.value()));
     return map;
 }
 

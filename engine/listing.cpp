@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #ifdef Q_OS_UNIX
@@ -15,12 +16,7 @@
 
 namespace {
 
-constexpr char16_t verbFileFilter[] = u"*.json";
-// What QDir's case-insensitive wildcard match of verbFileFilter accepts, without
-// a regular expression: names ending in the filter's text after its '*', ignoring
-// case. The same names, checked for every code point at every place of a name
-// ("z.jſon" included, as ſ folds to s).
-constexpr QStringView verbFileSuffix = QStringView(verbFileFilter).sliced(1);
+const QString verbFileFilter = QStringLiteral("*.json");
 
 #ifdef _DIRENT_HAVE_D_TYPE
 
@@ -63,18 +59,20 @@ QList<ListedEntry> nativeVerbFiles(const QDir &folder)
         QString sortKey;
         bool regular;
     };
+    // The filter as QDir matches it: its wildcard, letter case ignored.
+    const QRegularExpression filter(QRegularExpression::wildcardToRegularExpression(verbFileFilter),
+                                    QRegularExpression::CaseInsensitiveOption);
     std::vector<Entry> entries;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArrayView nativeName(entry->d_name);
         if (!nativeName.isValidUtf8())
             continue;
         QString name = decodeName(nativeName);
-        if (name.isEmpty() || name.startsWith(u'.') || !name.endsWith(verbFileSuffix, Qt::CaseInsensitive)
+        if (name.isEmpty() || name.startsWith(u'.') || !filter.match(name).hasMatch()
             || !listedAsFile(nativePath, entry->d_name, entry->d_type))
             continue;
         QString sortKey = name.toLower();
-        const bool regular = entry->d_type == DT_REG && !name.startsWith(u':');
-        entries.push_back({std::move(name), std::move(sortKey), regular});
+        entries.push_back({std::move(name), std::move(sortKey), entry->d_type == DT_REG});
     }
     ::closedir(dir);
     // QDir's algorithm with QDir's comparisons on the same sequence, so equal
@@ -102,8 +100,7 @@ QList<ListedEntry> listVerbFiles(const QDir &folder)
         return nativeVerbFiles(folder);
 #endif
     QList<ListedEntry> files;
-    for (const QString &name :
-         folder.entryList({QString::fromUtf16(verbFileFilter)}, QDir::Files, QDir::NoSort))
+    for (const QString &name : folder.entryList({verbFileFilter}, QDir::Files, QDir::NoSort))
         files.append({name, folder.filePath(name)});
     return files;
 }

@@ -1,10 +1,9 @@
 #include "parallelloader.h"
 
-#include "fileinput.h"
 #include "verbreading.h"
 
-#include <QDebug>
 #include <QFileInfo>
+#include <QMessageLogger>
 #include <QThreadPool>
 
 #if defined(__SANITIZE_THREAD__)
@@ -28,30 +27,6 @@
 
 namespace {
 
-// One listed file, read on any thread.
-struct ListedFile
-{
-    FileReading reading;
-    QString loadedLine; // the debug line that the merge writes for the verb
-};
-
-// Made by the thread that read the file: QDebug's quoting was the larger part
-// of the merge.
-QString loadedLine(const QString &lemma, const QString &name)
-{
-    QString line;
-    QDebug(&line) << "Loaded verb:" << lemma << "from" << name;
-    // The message log drops the blank that QDebug puts after the last item; a
-    // QDebug into a string keeps it.
-    line.chop(1);
-    // The merge frees the line on the calling thread. glibc takes back a
-    // small block from another thread without the lock of its heap, which
-    // the reading thread holds for most of its time; QDebug leaves room to
-    // grow, which makes the block large.
-    line.squeeze();
-    return line;
-}
-
 // QDir::Files judges a symbolic link by the link, not by its target, so it
 // lists a link to a FIFO, a socket or a device although it would not list
 // the FIFO, socket or device itself.
@@ -61,26 +36,17 @@ bool isLinkToSpecialFile(const QString &path)
     return info.isSymLink() && !info.isFile();
 }
 
-ListedFile readListedFile(const ListedEntry &entry, QByteArray &bytes)
+// Runs on any thread.
+FileReading readListedFile(const ListedEntry &entry)
 {
-    ListedFile file;
-    if (entry.regular) {
-        file.reading = readRegularFileBytes(entry.path, bytes) ? readVerbFromContent(bytes) : cannotOpen();
-    } else if (isLinkToSpecialFile(entry.path)) {
-        // Opening it could block, and reading it might never end: it is told
-        // as a file that cannot be opened, without being opened.
-        file.reading = cannotOpen();
-    } else {
-        file.reading = readFileBytes(entry.path, bytes) ? readVerbFromContent(bytes) : cannotOpen();
-    }
-    if (!file.reading.verb.lemma.isEmpty())
-        file.loadedLine = loadedLine(file.reading.verb.lemma, entry.name);
-    return file;
+    // Opening a link to a special file could block, and reading it might
+    // never end: it is told as a file that cannot be opened, unopened.
+    if (!entry.regular && isLinkToSpecialFile(entry.path))
+        return cannotOpen();
+    return readVerbFile(entry.path);
 }
 
 constexpr qsizetype filesPerBatch = 16;
-// Room for any verb file of the library, read in one go.
-constexpr qsizetype fileBufferSize = 64 * 1024;
 
 // The batches of one loader call, shared by the calling thread and the pool's
 // tasks. Batches are claimed in visiting order by whichever thread comes
@@ -92,19 +58,12 @@ constexpr qsizetype fileBufferSize = 64 * 1024;
 // own this with the call, as one may start only after the call has returned.
 struct Batches
 {
-    Batches(const QList<ListedEntry> &entries, int tasks)
+    explicit Batches(const QList<ListedEntry> &entries)
         : entries(entries)
         , count((entries.size() + filesPerBatch - 1) / filesPerBatch)
         , read(count, false)
         , files(entries.size())
-        , fileBuffers(tasks)
-    {
-        // Made here, so that a task allocates small blocks only: before it
-        // hands out a large block, glibc merges every small free block of the
-        // thread's heap, and once a library has been freed, those are many.
-        for (QByteArray &bytes : fileBuffers)
-            bytes.reserve(fileBufferSize);
-    }
+    {}
 
     qsizetype first(qsizetype batch) const
     {
@@ -121,17 +80,16 @@ struct Batches
     const qsizetype count;
     qsizetype claimed = 0;
     std::vector<bool> read;
-    std::vector<ListedFile> files;
-    std::vector<QByteArray> fileBuffers; // one per task
+    std::vector<FileReading> files;
 };
 
 // Claims the next batch and reads it, with the lock released.
-void readNextBatch(Batches &batches, std::unique_lock<std::mutex> &lock, QByteArray &bytes)
+void readNextBatch(Batches &batches, std::unique_lock<std::mutex> &lock)
 {
     const qsizetype batch = batches.claimed++;
     lock.unlock();
     for (qsizetype i = batches.first(batch); i < batches.end(batch); ++i)
-        batches.files[i] = readListedFile(batches.entries.at(i), bytes);
+        batches.files[i] = readListedFile(batches.entries.at(i));
     lock.lock();
     batches.read[batch] = true;
 }
@@ -159,27 +117,27 @@ void atTaskStart()
 }
 
 // Run by each of the pool's tasks: reads batches until all are claimed.
-void readBatches(Batches &batches, QByteArray &bytes)
+void readBatches(Batches &batches)
 {
     std::unique_lock<std::mutex> lock(batches.mutex);
     while (batches.claimed < batches.count) {
-        readNextBatch(batches, lock, bytes);
+        readNextBatch(batches, lock);
         batches.batchRead.notify_one();
     }
 }
 
 // Run by the calling thread, for each batch in turn. While the batch is still
 // being read and the one after it is not read either, this thread reads the
-// next unclaimed batch rather than wait: on a pool of few threads it is one
-// reader more. Where the pool is ahead, reading here would only hold up the
-// merging. Returns once the batch is read.
-void takeBatch(Batches &batches, qsizetype batch, QByteArray &bytes)
+// next unclaimed batch rather than wait: on a pool of fewer threads than
+// processors it is one reader more. Where the pool is ahead, reading here
+// would only hold up the merging. Returns once the batch is read.
+void takeBatch(Batches &batches, qsizetype batch)
 {
     std::unique_lock<std::mutex> lock(batches.mutex);
     while (!batches.read[batch]) {
         const bool poolIsAhead = batch + 1 < batches.count && batches.read[batch + 1];
         if (batches.claimed < batches.count && (batches.claimed == batch || !poolIsAhead))
-            readNextBatch(batches, lock, bytes);
+            readNextBatch(batches, lock);
         else
             batches.batchRead.wait(lock);
     }
@@ -187,18 +145,14 @@ void takeBatch(Batches &batches, qsizetype batch, QByteArray &bytes)
 
 // Runs on the calling thread, in visiting order, so that the map and the log
 // come out exactly as from one file after the other.
-void mergeListedFile(VerbMap &verbs, ListedFile &&file, const QString &path)
+void mergeListedFile(VerbMap &verbs, FileReading &&reading, const ListedEntry &entry)
 {
-    writeWarning(file.reading, path);
-    const QString lemma = file.reading.verb.lemma;
+    writeWarning(reading, entry.path);
+    const QString lemma = reading.verb.lemma;
     if (lemma.isEmpty())
         return;
-    // Moved, not copied: a copy would count up every field's reference,
-    // which lies in the memory of the thread that read the file.
-    verbs[lemma] = std::move(file.reading.verb);
-    // The line is made already: it goes to the message log as the debug
-    // stream would hand it over, without a text stream built for each line.
-    qt_message_output(QtDebugMsg, QMessageLogContext(), file.loadedLine);
+    verbs[lemma] = std::move(reading.verb);
+    QMessageLogger().debug() << "Loaded verb:" << lemma << "from" << entry.name;
 }
 
 } // namespace
@@ -214,26 +168,24 @@ VerbMap loadListedFiles(const QList<ListedEntry> &files)
     // only add to the work, so the files are then read here.
     QThreadPool *const pool = QThreadPool::globalInstance();
     const int threads = pool->maxThreadCount();
-    QByteArray bytes; // of the files this thread reads
-    bytes.reserve(fileBufferSize);
     if (threads < 2 || files.size() <= filesPerBatch) {
         for (const ListedEntry &file : files)
-            mergeListedFile(verbs, readListedFile(file, bytes), file.path);
+            mergeListedFile(verbs, readListedFile(file), file);
         return verbs;
     }
-    const auto batches = std::make_shared<Batches>(files, threads);
+    const auto batches = std::make_shared<Batches>(files);
     for (int task = 0; task < threads; ++task) {
-        std::function<void()> readsBatches = [batches, task] {
+        std::function<void()> readsBatches = [batches] {
             atTaskStart();
-            readBatches(*batches, batches->fileBuffers[task]);
+            readBatches(*batches);
         };
         beforePoolStart();
         pool->start(std::move(readsBatches));
     }
     for (qsizetype batch = 0; batch < batches->count; ++batch) {
-        takeBatch(*batches, batch, bytes);
+        takeBatch(*batches, batch);
         for (qsizetype i = batches->first(batch); i < batches->end(batch); ++i)
-            mergeListedFile(verbs, std::exchange(batches->files[i], {}), files.at(i).path);
+            mergeListedFile(verbs, std::exchange(batches->files[i], {}), files.at(i));
     }
     return verbs;
 }

@@ -3,6 +3,7 @@
 #include "directreader.h"
 #include "jsonverb.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QMessageLogger>
 #include <QStringDecoder>
@@ -18,16 +19,6 @@ FileReading rejected(FileReading::Rejection rejection,
     reading.rejection = rejection;
     reading.parseError = parseError;
     return reading;
-}
-
-bool escapesNonAscii(const QByteArray &bytes)
-{
-    for (qsizetype at = bytes.indexOf('\\'); at >= 0 && at + 1 < bytes.size();
-         at = bytes.indexOf('\\', at + 1)) {
-        if (uchar(bytes.at(at + 1)) >= 0x80)
-            return true;
-    }
-    return false;
 }
 
 // A file in UTF-16 or UTF-32, known by its byte-order mark as Qt's text
@@ -64,27 +55,13 @@ FileReading readVerbFromText(const QByteArray &text)
         return direct;
 
     // A verb file is read as text: each sequence that is not UTF-8 stands for
-    // U+FFFD and a leading BOM is dropped. Without a BOM, decoding changes
-    // nothing in valid UTF-8, so the bytes are parsed as they are and checked
-    // only where they may not be UTF-8: when the parse failed (which error the
-    // parser reports on bad UTF-8 depends on the decoding), or when a
-    // backslash escapes a non-ASCII byte (the parser takes that byte for a
-    // character of its own without checking it). Everywhere else the parser
-    // checks UTF-8 itself and accepts no bad sequence.
-    const bool hasBom = text.startsWith("\xEF\xBB\xBF");
+    // U+FFFD and a leading BOM is dropped. It is decoded whole, on purpose:
+    // Qt 6.4's text stream decodes 16 KiB at a time and loses the character
+    // after a bad sequence that a cut splits.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString decoded = decoder.decode(text);
     QJsonParseError error;
-    QJsonDocument document;
-    if (!hasBom)
-        document = QJsonDocument::fromJson(text, &error);
-    const bool mayBeBadUtf8 = error.error != QJsonParseError::NoError || escapesNonAscii(text);
-    if (hasBom || (mayBeBadUtf8 && !text.isValidUtf8())) {
-        // Decoded whole, on purpose: Qt 6.4's text stream decodes 16 KiB at a
-        // time and loses the character after a bad sequence that a cut splits.
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        const QString decoded = decoder.decode(text);
-        document = QJsonDocument::fromJson(decoded.toUtf8(), &error);
-    }
-
+    const QJsonDocument document = QJsonDocument::fromJson(decoded.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError)
         return rejected(FileReading::ParseError, error.error);
     if (!document.isObject())
@@ -108,6 +85,15 @@ FileReading readVerbFromContent(QByteArray &content)
     if (content.contains('\r'))
         content.removeIf([](char c) { return c == '\r'; });
     return readVerbFromText(content);
+}
+
+FileReading readVerbFile(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return cannotOpen();
+    QByteArray content = file.readAll();
+    return readVerbFromContent(content);
 }
 
 void writeWarning(const FileReading &reading, const QString &filePath)

@@ -1,17 +1,10 @@
 #include "vocabulary.h"
 
-#include <algorithm>
-
 Vocabulary::Vocabulary(const QList<QString> &words)
     : words(words)
 {
-    Q_ASSERT(words.size() <= maxWords);
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        utf8.append(words.at(i).toUtf8());
-        mapOrder.append(i);
-    }
-    std::sort(mapOrder.begin(), mapOrder.end(),
-              [&words](qsizetype a, qsizetype b) { return words.at(a) < words.at(b); });
+    for (const QString &word : words)
+        utf8.append(word.toUtf8());
 }
 
 const Vocabulary &presentVocabulary()

@@ -11,13 +11,10 @@
 
 struct Vocabulary
 {
-    static constexpr qsizetype maxWords = 16;
-
     explicit Vocabulary(const QList<QString> &words);
 
     QList<QString> words;
     QList<QByteArray> utf8;
-    QList<qsizetype> mapOrder; // the places of the words in a map's order
 };
 
 const Vocabulary &presentVocabulary();
