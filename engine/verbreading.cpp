@@ -90,7 +90,9 @@ FileReading readVerbFromContent(QByteArray &content)
 FileReading readVerbFile(const QString &filePath)
 {
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // Unbuffered: the whole file is read at once, so a buffer of the device's
+    // own would only be filled and copied out again.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return cannotOpen();
     QByteArray content = file.readAll();
     return readVerbFromContent(content);
