@@ -1,6 +1,7 @@
 #include "engine.h"
 
 #include "buildconfig.h"
+#include "engine/fileinput.h"
 #include "engine/listing.h"
 #include "engine/parallelloader.h"
 #include "engine/report.h"
@@ -13,7 +14,9 @@ const char verbFolderPath[] = VERB_FOLDER_PATH;
 
 Verb loadVerbFromJson(const QString &filePath)
 {
-    const FileReading reading = readVerbFile(filePath);
+    QByteArray content;
+    const FileReading reading =
+        readFileBytes(filePath, content) ? readVerbFromContent(content) : cannotOpen();
     writeWarning(reading, filePath);
     return reading.verb;
 }

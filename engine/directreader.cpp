@@ -106,15 +106,18 @@ bool toQString(QByteArrayView string, QString *text)
     return true;
 }
 
-// The vocabulary's word that the key is, or nullptr; no key needs decoding,
-// as its bytes are the word's.
-const QString *vocabularyWord(QByteArrayView key, const Vocabulary &keys)
+// The key's place in the vocabulary, or -1; no key needs decoding, as its
+// bytes are the word's. Files give the keys in one order or another, every
+// file of a library in the same, so the search begins after the last key.
+qsizetype wordIndex(QByteArrayView key, const Vocabulary &keys, qsizetype last)
 {
-    for (qsizetype i = 0; i < keys.utf8.size(); ++i) {
+    const qsizetype count = keys.utf8.size();
+    for (qsizetype step = 1; step <= count; ++step) {
+        const qsizetype i = (last + step) % count;
         if (keys.utf8.at(i) == key)
-            return &keys.words.at(i);
+            return i;
     }
-    return nullptr;
+    return -1;
 }
 
 bool readText(TextReader &reader, QString *text)
@@ -158,12 +161,13 @@ template <typename Value, typename ReadValue>
 bool readMap(TextReader &reader, const Vocabulary &keys, QMap<QString, Value> *map, ReadValue readValue)
 {
     QMap<QString, Value> read;
+    qsizetype last = -1;
     const bool complete = readObject(reader, [&](QByteArrayView key) {
-        const QString *word = vocabularyWord(key, keys);
+        last = wordIndex(key, keys, last);
         Value value;
-        if (!word || !readValue(reader, &value))
+        if (last < 0 || !readValue(reader, &value))
             return false;
-        read.insert(*word, std::move(value));
+        read.insert(keys.words.at(last), std::move(value));
         return true;
     });
     if (complete)

@@ -72,7 +72,8 @@ QList<ListedEntry> nativeVerbFiles(const QDir &folder)
             || !listedAsFile(nativePath, entry->d_name, entry->d_type))
             continue;
         QString sortKey = name.toLower();
-        entries.push_back({std::move(name), std::move(sortKey), entry->d_type == DT_REG});
+        const bool regular = entry->d_type == DT_REG && !name.startsWith(u':');
+        entries.push_back({std::move(name), std::move(sortKey), regular});
     }
     ::closedir(dir);
     // QDir's algorithm with QDir's comparisons on the same sequence, so equal

@@ -14,7 +14,8 @@ struct ListedEntry
 {
     QString name;
     QString path;
-    // Seen as a regular file, so not a link.
+    // Seen as a regular file, not a link, and named by a path of the native
+    // file system (QDir takes a name that begins with ':' for a resource).
     bool regular = false;
 };
 

@@ -1,9 +1,10 @@
 #include "parallelloader.h"
 
+#include "fileinput.h"
 #include "verbreading.h"
 
+#include <QDebug>
 #include <QFileInfo>
-#include <QMessageLogger>
 #include <QThreadPool>
 
 #if defined(__SANITIZE_THREAD__)
@@ -36,14 +37,41 @@ bool isLinkToSpecialFile(const QString &path)
     return info.isSymLink() && !info.isFile();
 }
 
-// Runs on any thread.
-FileReading readListedFile(const ListedEntry &entry)
+FileReading readEntry(const ListedEntry &entry)
 {
+    QByteArray content;
+    if (entry.regular)
+        return readRegularFileBytes(entry.path, content) ? readVerbFromContent(content) : cannotOpen();
     // Opening a link to a special file could block, and reading it might
     // never end: it is told as a file that cannot be opened, unopened.
-    if (!entry.regular && isLinkToSpecialFile(entry.path))
+    if (isLinkToSpecialFile(entry.path))
         return cannotOpen();
-    return readVerbFile(entry.path);
+    return readFileBytes(entry.path, content) ? readVerbFromContent(content) : cannotOpen();
+}
+
+// One listed file, read on any thread.
+struct ListedFile
+{
+    FileReading reading;
+    QString loadedLine; // the debug line that the merge writes for the verb
+};
+
+ListedFile readListedFile(const ListedEntry &entry)
+{
+    ListedFile file;
+    file.reading = readEntry(entry);
+    const QString &lemma = file.reading.verb.lemma;
+    if (lemma.isEmpty())
+        return file;
+    // Made here, so that the calling thread only writes it; QDebug's quoting
+    // adds a blank at the end, which the message log would not have.
+    QDebug(&file.loadedLine) << "Loaded verb:" << lemma << "from" << entry.name;
+    file.loadedLine.chop(1);
+    // Squeezed to its size: the calling thread frees the line, and a block of
+    // the line's own size is one it frees without the reading thread's heap
+    // lock (docs/performance.md).
+    file.loadedLine.squeeze();
+    return file;
 }
 
 constexpr qsizetype filesPerBatch = 16;
@@ -80,7 +108,7 @@ struct Batches
     const qsizetype count;
     qsizetype claimed = 0;
     std::vector<bool> read;
-    std::vector<FileReading> files;
+    std::vector<ListedFile> files;
 };
 
 // Claims the next batch and reads it, with the lock released.
@@ -145,14 +173,16 @@ void takeBatch(Batches &batches, qsizetype batch)
 
 // Runs on the calling thread, in visiting order, so that the map and the log
 // come out exactly as from one file after the other.
-void mergeListedFile(VerbMap &verbs, FileReading &&reading, const ListedEntry &entry)
+void mergeListedFile(VerbMap &verbs, ListedFile &&file, const QString &path)
 {
-    writeWarning(reading, entry.path);
-    const QString lemma = reading.verb.lemma;
+    writeWarning(file.reading, path);
+    const QString lemma = file.reading.verb.lemma;
     if (lemma.isEmpty())
         return;
-    verbs[lemma] = std::move(reading.verb);
-    QMessageLogger().debug() << "Loaded verb:" << lemma << "from" << entry.name;
+    verbs[lemma] = std::move(file.reading.verb);
+    // The finished line goes to the message log as the debug stream hands a
+    // line over: debug level, no context, and the logging rules still apply.
+    qt_message_output(QtDebugMsg, QMessageLogContext(), file.loadedLine);
 }
 
 } // namespace
@@ -170,7 +200,7 @@ VerbMap loadListedFiles(const QList<ListedEntry> &files)
     const int threads = pool->maxThreadCount();
     if (threads < 2 || files.size() <= filesPerBatch) {
         for (const ListedEntry &file : files)
-            mergeListedFile(verbs, readListedFile(file), file);
+            mergeListedFile(verbs, readListedFile(file), file.path);
         return verbs;
     }
     const auto batches = std::make_shared<Batches>(files);
@@ -185,7 +215,7 @@ VerbMap loadListedFiles(const QList<ListedEntry> &files)
     for (qsizetype batch = 0; batch < batches->count; ++batch) {
         takeBatch(*batches, batch);
         for (qsizetype i = batches->first(batch); i < batches->end(batch); ++i)
-            mergeListedFile(verbs, std::exchange(batches->files[i], {}), files.at(i));
+            mergeListedFile(verbs, std::exchange(batches->files[i], {}), files.at(i).path);
     }
     return verbs;
 }

@@ -3,7 +3,6 @@
 #include "directreader.h"
 #include "jsonverb.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QMessageLogger>
 #include <QStringDecoder>
@@ -85,17 +84,6 @@ FileReading readVerbFromContent(QByteArray &content)
     if (content.contains('\r'))
         content.removeIf([](char c) { return c == '\r'; });
     return readVerbFromText(content);
-}
-
-FileReading readVerbFile(const QString &filePath)
-{
-    QFile file(filePath);
-    // Unbuffered: the whole file is read at once, so a buffer of the device's
-    // own would only be filled and copied out again.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return cannotOpen();
-    QByteArray content = file.readAll();
-    return readVerbFromContent(content);
 }
 
 void writeWarning(const FileReading &reading, const QString &filePath)

@@ -21,9 +21,6 @@ struct FileReading
 
 FileReading cannotOpen();
 
-// The file at filePath, read through QFile, which also serves Qt's resources.
-FileReading readVerbFile(const QString &filePath);
-
 // The content as the file holds it: CR LF or LF, with or without a BOM. The
 // CRs are dropped in place, as a file read in text mode has none.
 FileReading readVerbFromContent(QByteArray &content);
