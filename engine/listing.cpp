@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString verbFileFilter = QStringLiteral("*.json");
+constexpr QStringView verbFileFilter = u"*.json";
 
 #ifdef _DIRENT_HAVE_D_TYPE
 
@@ -60,8 +60,9 @@ QList<ListedEntry> nativeVerbFiles(const QDir &folder)
         bool regular;
     };
     // The filter as QDir matches it: its wildcard, letter case ignored.
-    const QRegularExpression filter(QRegularExpression::wildcardToRegularExpression(verbFileFilter),
-                                    QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression filter(
+        QRegularExpression::wildcardToRegularExpression(verbFileFilter.toString()),
+        QRegularExpression::CaseInsensitiveOption);
     std::vector<Entry> entries;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArrayView nativeName(entry->d_name);
@@ -101,7 +102,7 @@ QList<ListedEntry> listVerbFiles(const QDir &folder)
         return nativeVerbFiles(folder);
 #endif
     QList<ListedEntry> files;
-    for (const QString &name : folder.entryList({verbFileFilter}, QDir::Files, QDir::NoSort))
+    for (const QString &name : folder.entryList({verbFileFilter.toString()}, QDir::Files, QDir::NoSort))
         files.append({name, folder.filePath(name)});
     return files;
 }
