@@ -1,7 +1,6 @@
 #include "engine.h"
 
 #include "buildconfig.h"
-#include "engine/fileinput.h"
 #include "engine/listing.h"
 #include "engine/parallelloader.h"
 #include "engine/report.h"
@@ -14,9 +13,7 @@ const char verbFolderPath[] = VERB_FOLDER_PATH;
 
 Verb loadVerbFromJson(const QString &filePath)
 {
-    QByteArray content;
-    const FileReading reading =
-        readFileBytes(filePath, content) ? readVerbFromContent(content) : cannotOpen();
+    const FileReading reading = readVerbFile(filePath, false);
     writeWarning(reading, filePath);
     return reading.verb;
 }

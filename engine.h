@@ -20,7 +20,7 @@
 // The parts, in engine/, private to the engine library:
 //   vocabulary     the keys and binyan names of verb files, one shared copy each
 //   fileinput      a file's bytes, through QFile or the system's calls
-//   verbreading    a file's content to its Verb or its rejection, and the warning
+//   verbreading    a file or its content to its Verb or its rejection, and the warning
 //   directreader   the library's own files read straight into the records
 //   jsonverb       the Verb of a document that Qt's JSON parser has read
 //   listing        the folder's verb files, as QDir::entryList names them

@@ -1,6 +1,5 @@
 #include "parallelloader.h"
 
-#include "fileinput.h"
 #include "verbreading.h"
 
 #include <QDebug>
@@ -39,14 +38,11 @@ bool isLinkToSpecialFile(const QString &path)
 
 FileReading readEntry(const ListedEntry &entry)
 {
-    QByteArray content;
-    if (entry.regular)
-        return readRegularFileBytes(entry.path, content) ? readVerbFromContent(content) : cannotOpen();
     // Opening a link to a special file could block, and reading it might
     // never end: it is told as a file that cannot be opened, unopened.
-    if (isLinkToSpecialFile(entry.path))
+    if (!entry.regular && isLinkToSpecialFile(entry.path))
         return cannotOpen();
-    return readFileBytes(entry.path, content) ? readVerbFromContent(content) : cannotOpen();
+    return readVerbFile(entry.path, entry.regular);
 }
 
 // One listed file, read on any thread.

@@ -1,6 +1,7 @@
 #include "verbreading.h"
 
 #include "directreader.h"
+#include "fileinput.h"
 #include "jsonverb.h"
 
 #include <QJsonDocument>
@@ -84,6 +85,14 @@ FileReading readVerbFromContent(QByteArray &content)
     if (content.contains('\r'))
         content.removeIf([](char c) { return c == '\r'; });
     return readVerbFromText(content);
+}
+
+FileReading readVerbFile(const QString &filePath, bool regularFile)
+{
+    QByteArray content;
+    const bool read =
+        regularFile ? readRegularFileBytes(filePath, content) : readFileBytes(filePath, content);
+    return read ? readVerbFromContent(content) : cannotOpen();
 }
 
 void writeWarning(const FileReading &reading, const QString &filePath)

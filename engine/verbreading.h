@@ -21,6 +21,10 @@ struct FileReading
 
 FileReading cannotOpen();
 
+// The file at filePath; one that the listing saw as a regular file of the
+// native file system is read with the system's own calls.
+FileReading readVerbFile(const QString &filePath, bool regularFile);
+
 // The content as the file holds it: CR LF or LF, with or without a BOM. The
 // CRs are dropped in place, as a file read in text mode has none.
 FileReading readVerbFromContent(QByteArray &content);
