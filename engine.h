@@ -17,7 +17,12 @@
 // code units, case-sensitive. For Hebrew that is alphabetical, with each final
 // letter directly before its ordinary form.
 //
-// The parts, in engine/, private to the engine library:
+// The parts, in engine/. The window and the tools use lookup and hebrewtext
+// besides this header; the others are private to the engine library:
+//   lookup         the window's look-up rule, and every reading of a word
+//                  through an index of the library's forms
+//   hebrewtext     words of a Hebrew text, their letters without points, and
+//                  the spellings a form may be written in
 //   vocabulary     the keys and binyan names of verb files, one shared copy each
 //   fileinput      a file's bytes, through QFile or the system's calls
 //   verbreading    a file or its content to its Verb or its rejection, and the warning

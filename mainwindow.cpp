@@ -1,13 +1,13 @@
 #include "mainwindow.h"
 
+#include "engine/lookup.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -48,50 +48,6 @@ const PersonRow personRows[] = {
     {u"אני", nullptr},   {u"אתה", nullptr}, {u"את", nullptr},  {u"הוא", u"יחיד"}, {u"היא", u"יחידה"},
     {u"אנחנו", nullptr}, {u"אתם", nullptr}, {u"אתן", nullptr}, {u"הם", u"רבים"},  {u"הן", u"רבות"},
 };
-
-// QStringView's equality tests the characters for equality only; QString's
-// goes through the general three-way comparison.
-bool holdsForm(const FormMap &forms, QStringView form)
-{
-    return std::any_of(forms.cbegin(), forms.cend(), [form](const QString &value) { return value == form; });
-}
-
-// The pu'al and hof'al spell many forms as another binyan of the same verb
-// does (the pu'al past עובד as the qal present, the hof'al הוספת as the
-// hif'il past), and those are the words a reader means.
-bool isPassive(const QString &binyanName)
-{
-    return binyanName == u"פועל" || binyanName == u"הופעל";
-}
-
-// The groups in which a verb's binyanim are tried, each by name: the glossed
-// actives, the glossed passives, then those without a translation, so that a
-// form another binyan shares never shows an empty translation.
-enum class LookUpGroup { GlossedActive, GlossedPassive, Unglossed };
-
-LookUpGroup lookUpGroup(const QString &binyanName, const Binyan &binyan)
-{
-    if (binyan.translation.isEmpty())
-        return LookUpGroup::Unglossed;
-    return isPassive(binyanName) ? LookUpGroup::GlossedPassive : LookUpGroup::GlossedActive;
-}
-
-// The verb's first binyan in look-up order that holds the form; nullptr if
-// none does.
-const Binyan *binyanHolding(const Verb &verb, QStringView form)
-{
-    for (const LookUpGroup group :
-         {LookUpGroup::GlossedActive, LookUpGroup::GlossedPassive, LookUpGroup::Unglossed}) {
-        for (auto it = verb.binyanim.cbegin(); it != verb.binyanim.cend(); ++it) {
-            const Hatya &hatya = it.value().hatya;
-            if (lookUpGroup(it.key(), it.value()) == group
-                && (holdsForm(hatya.past, form) || holdsForm(hatya.present, form)
-                    || holdsForm(hatya.future, form)))
-                return &it.value();
-        }
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -149,12 +105,11 @@ MainWindow::~MainWindow() = default;
 void MainWindow::onGenerateClicked()
 {
     const QString query = inputEdit->toPlainText().trimmed();
-    for (const Verb &verb : std::as_const(allVerbs)) {
-        if (const Binyan *binyan = binyanHolding(verb, query)) {
-            resultEdit->setPlainText(QStringLiteral("Translation: ") + binyan->translation);
-            showVerb(verb);
-            return;
-        }
+    const Answer answer = lookUpForm(allVerbs, query);
+    if (answer.verb) {
+        resultEdit->setPlainText(QStringLiteral("Translation: ") + answer.binyan.value().translation);
+        showVerb(*answer.verb);
+        return;
     }
     resultEdit->setPlainText(QStringLiteral("פועל לא נמצא."));
 }

@@ -17,12 +17,8 @@ class QVBoxLayout;
 //
 // The look-up credits the trimmed text to the first binyan that holds it
 // exactly among its past, present and future forms: verbs by lemma, and
-// within a verb its binyanim in three groups, each by name: those with a
-// translation but for the passives pu'al ("פועל") and hof'al ("הופעל"), the
-// passives with one, then every binyan without one. Many passive forms are
-// spelled like the commonest forms of another binyan (the pu'al past עומד
-// like the qal present), and an empty translation helps no reader where
-// another binyan of the verb holds the form too.
+// within a verb its binyanim in the order of binyanimInLookUpOrder
+// (engine/lookup.h). It scans the library on each click, with no index.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT

@@ -1,0 +1,102 @@
+// Which binyan of which verb answers a typed form, in the window's order, and
+// every reading of a word: exact, through a prefix, or through another
+// spelling, found in an index of the library's forms built once.
+
+#ifndef LOOKUP_H
+#define LOOKUP_H
+
+#include "engine.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVarLengthArray>
+
+// The binyanim of a verb in the order the window tries them, each group by
+// name: those with a translation but for the passives pu'al ("פועל") and
+// hof'al ("הופעל"), the passives with one, then every binyan without one.
+// Many passive forms are spelled like the commonest forms of another binyan
+// (the pu'al past עומד like the qal present), and an empty translation helps
+// no reader where another binyan of the verb holds the form too.
+QVarLengthArray<BinyanMap::const_iterator, 7> binyanimInLookUpOrder(const Verb &verb);
+
+// The verb's first binyan in look-up order that holds the form exactly
+// among its past, present and future forms; end() of its binyanim if none.
+BinyanMap::const_iterator binyanHolding(const Verb &verb, QStringView form);
+
+// The window's answer: the first verb by lemma, and its first binyan, that
+// holds the form exactly. Scans the library; no index.
+struct Answer
+{
+    const Verb *verb = nullptr;
+    BinyanMap::const_iterator binyan;
+};
+Answer lookUpForm(const VerbMap &verbs, QStringView form);
+
+// One cell of a binyan's conjugation: a tense and the key of a form in it.
+// The infinitive ("שם הפועל") and the imperatives ("ציווי אתה", ...) stand
+// in the future.
+struct Cell
+{
+    enum Tense { Past, Present, Future };
+    Tense tense;
+    QString key;
+};
+
+// "עבר אני", "הווה יחיד", "עתיד הוא"; the infinitive and the imperatives by
+// their key alone ("שם הפועל", "ציווי אתה").
+QString cellLabel(const Cell &cell);
+
+// The binyan's English name (qal, nif'al, pi'el, pu'al, hif'il, huf'al,
+// hitpa'el); empty for a name that is none of the seven.
+QString englishBinyanName(const QString &binyanName);
+
+// A binyan that holds a form of the index, and the cells that hold it.
+struct IndexEntry
+{
+    const Verb *verb;
+    BinyanMap::const_iterator binyan;
+    QList<Cell> cells;
+};
+
+// Every form of a library to the binyanim that hold it, in the window's
+// order: for each form, the first entry is the window's answer. The entries
+// point into verbs, which the index holds and never writes.
+struct FormIndex
+{
+    explicit FormIndex(const VerbMap &library);
+
+    const VerbMap verbs;
+    QHash<QString, QList<IndexEntry>> forms;
+    qsizetype longestForm = 0;
+};
+
+// A reading of a word: a binyan that holds the form the word was matched
+// with, how it was reached, and the cells.
+struct Reading
+{
+    enum Via { Exact, Prefix, Variant };
+
+    const Verb *verb;
+    BinyanMap::const_iterator binyan;
+    QList<Cell> cells;
+    Via via;
+    QString prefix; // the letters split off, or empty
+    QString form;   // the form of the library that matched
+    bool first;     // the window's answer to the word as given
+};
+
+// Every reading of a word, in this order:
+// 1. exact: the binyanim that hold the word as given, the window's answer
+//    first;
+// 2. through a prefix: ו, ה, ש, כש, מש, לכש and their combinations
+//    (ושה, וכש, ...) split off, where the rest is a form of the library:
+//    after ה a present form alone, after ש and those ending in it no
+//    infinitive or imperative;
+// 3. only when there is none, a variant: the word without points (whose
+//    readings are those above, of the word so written), with its final
+//    letters where they belong, or in a full spelling (one ו or י more),
+//    each also after a prefix.
+QList<Reading> readingsOf(const FormIndex &index, QStringView word);
+
+#endif // LOOKUP_H
