@@ -197,7 +197,7 @@ QList<QString> fullSpellingCandidates(QStringView word)
     for (qsizetype i = 1; i < word.size(); ++i) {
         if (!isHebrewLetter(word.at(i - 1)) || !isHebrewLetter(word.at(i)))
             continue;
-        for (const QChar letter : {QChar(u'ו'), QChar(u'י')}) {
+        for (const QChar letter : {QChar(u'י'), QChar(u'ו')}) {
             QString candidate;
             candidate.reserve(word.size() + 1);
             candidate.append(word.left(i));

@@ -32,8 +32,8 @@ QString withRegularFinals(QStringView word);
 
 // The full spellings a word written without them may stand for: one ו or
 // one י added between two of its letters (סדרתי: סידרתי, סודרתי, ...),
-// which also doubles a single one (תקוה: תקווה). In order of position,
-// ו before י at each.
+// which also doubles a single one (תקוה: תקווה). In order of position, י
+// before ו at each: the pi'el's י is the commoner of the two.
 QList<QString> fullSpellingCandidates(QStringView word);
 
 #endif // HEBREWTEXT_H

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -35,30 +36,32 @@ LookUpGroup lookUpGroup(const QString &binyanName, const Binyan &binyan)
     return isPassive(binyanName) ? LookUpGroup::GlossedPassive : LookUpGroup::GlossedActive;
 }
 
-// The keys of a tense in the order a reader goes through them: the persons
-// as the window's table lists them, the present by number and gender, then
-// the infinitive and the imperatives. Keys outside the vocabulary follow in
-// key order.
-template <typename Visit>
-void visitCells(const FormMap &forms, Cell::Tense tense, const Vocabulary &keys, Visit visit)
+// The position of the key among the format's words of its tense, or -1. The
+// reader keeps keys as shared copies of those words, so comparing where
+// their letters lie settles most keys without comparing letters.
+int wordPosition(const QString &key, const Vocabulary &keys)
 {
-    for (const QString &key : keys.words) {
-        const auto it = forms.constFind(key);
-        if (it != forms.constEnd())
-            visit(Cell{tense, it.key()}, it.value());
+    for (qsizetype i = 0; i < keys.words.size(); ++i) {
+        if (keys.words.at(i).constData() == key.constData())
+            return int(i);
     }
-    for (auto it = forms.constBegin(); it != forms.constEnd(); ++it) {
-        if (!keys.words.contains(it.key()))
-            visit(Cell{tense, it.key()}, it.value());
-    }
+    return int(keys.words.indexOf(key));
 }
 
+// Every cell of a tense with its form: a key of the format's words as bit
+// offset + its position, any other key as a cell of its own.
 template <typename Visit>
-void visitCells(const Hatya &hatya, Visit visit)
+void visitCells(const FormMap &forms, Cell::Tense tense, const Vocabulary &keys, int offset, Visit visit)
 {
-    visitCells(hatya.past, Cell::Past, pastVocabulary(), visit);
-    visitCells(hatya.present, Cell::Present, presentVocabulary(), visit);
-    visitCells(hatya.future, Cell::Future, futureVocabulary(), visit);
+    for (auto it = forms.constBegin(); it != forms.constEnd(); ++it) {
+        const int position = wordPosition(it.key(), keys);
+        if (position >= 0) {
+            visit(offset + position, nullptr, it.value());
+        } else {
+            const Cell cell{tense, it.key()};
+            visit(-1, &cell, it.value());
+        }
+    }
 }
 
 bool isInfinitiveOrImperative(const Cell &cell)
@@ -105,6 +108,20 @@ QList<Cell> cellsAfterPrefix(const QList<Cell> &cells, const QString &prefix)
 // A remainder after a prefix shorter than this is taken for no verb form.
 constexpr qsizetype shortestRemainder = 2;
 
+// The prefixes the spelling may begin with, the empty one first, each
+// leaving a remainder long enough to be a form.
+QList<QString> prefixesOf(const QString &spelling)
+{
+    QList<QString> prefixes{QString()};
+    for (const QString &prefix : verbPrefixes()) {
+        if (spelling.size() - prefix.size() >= shortestRemainder && spelling.startsWith(prefix))
+            prefixes.append(prefix);
+    }
+    return prefixes;
+}
+
+// The readings of a word as they are found, each binyan once for each
+// prefix and form.
 class ReadingCollector
 {
 public:
@@ -112,27 +129,13 @@ public:
         : index(index)
     {}
 
-    // The readings of the spelling, the form itself (exact or variant) and
-    // after each prefix.
-    void addSpelling(const QString &spelling, Reading::Via wholeVia, Reading::Via prefixVia, bool firstFirst)
+    // The binyanim that hold form, read after the prefix (empty for none).
+    void add(const QString &prefix, const QString &form, Reading::Via via, bool firstIsTheWindows)
     {
-        addForm(spelling, QString(), wholeVia, firstFirst);
-        for (const QString &prefix : verbPrefixes()) {
-            if (spelling.size() - prefix.size() >= shortestRemainder && spelling.startsWith(prefix))
-                addForm(spelling.mid(prefix.size()), prefix, prefixVia, false);
-        }
-    }
-
-    QList<Reading> readings;
-
-private:
-    void addForm(const QString &form, const QString &prefix, Reading::Via via, bool firstFirst)
-    {
-        const auto found = index.forms.constFind(form);
-        if (found == index.forms.constEnd())
-            return;
-        for (const IndexEntry &entry : *found) {
-            const QList<Cell> cells = prefix.isEmpty() ? entry.cells : cellsAfterPrefix(entry.cells, prefix);
+        for (qsizetype i = index.firstEntry(form); i >= 0; i = index.entries.at(i).next) {
+            const IndexEntry &entry = index.entries.at(i);
+            const QList<Cell> all = cellsOf(entry);
+            const QList<Cell> cells = prefix.isEmpty() ? all : cellsAfterPrefix(all, prefix);
             if (cells.isEmpty())
                 continue;
             const auto key = std::make_tuple(entry.verb, &entry.binyan.value(), prefix, form);
@@ -140,10 +143,22 @@ private:
                 continue;
             seen.append(key);
             readings.append(Reading{entry.verb, entry.binyan, cells, via, prefix, form,
-                                    firstFirst && readings.isEmpty()});
+                                    firstIsTheWindows && readings.isEmpty()});
         }
     }
 
+    // The spelling as it stands and after each of its prefixes.
+    void addWithPrefixes(const QString &spelling, Reading::Via wholeVia, Reading::Via prefixVia,
+                         bool firstIsTheWindows)
+    {
+        for (const QString &prefix : prefixesOf(spelling))
+            add(prefix, spelling.mid(prefix.size()), prefix.isEmpty() ? wholeVia : prefixVia,
+                firstIsTheWindows && prefix.isEmpty());
+    }
+
+    QList<Reading> readings;
+
+private:
     const FormIndex &index;
     QList<std::tuple<const Verb *, const Binyan *, QString, QString>> seen;
 };
@@ -209,23 +224,83 @@ QString englishBinyanName(const QString &binyanName)
     return names.value(binyanName);
 }
 
+const QList<Cell> &knownCells()
+{
+    static const QList<Cell> cells = [] {
+        QList<Cell> all;
+        for (const QString &key : pastVocabulary().words)
+            all.append(Cell{Cell::Past, key});
+        for (const QString &key : presentVocabulary().words)
+            all.append(Cell{Cell::Present, key});
+        for (const QString &key : futureVocabulary().words)
+            all.append(Cell{Cell::Future, key});
+        return all;
+    }();
+    return cells;
+}
+
+QList<Cell> cellsOf(const IndexEntry &entry)
+{
+    QList<Cell> cells;
+    for (qsizetype i = 0; i < knownCells().size(); ++i) {
+        if (entry.knownCells & (1u << i))
+            cells.append(knownCells().at(i));
+    }
+    return cells + entry.otherCells;
+}
+
 FormIndex::FormIndex(const VerbMap &library)
     : verbs(library)
 {
+    const int presentOffset = int(pastVocabulary().words.size());
+    const int futureOffset = presentOffset + int(presentVocabulary().words.size());
+    qsizetype cellCount = 0;
+    for (const Verb &verb : verbs) {
+        for (const Binyan &binyan : verb.binyanim)
+            cellCount += binyan.hatya.past.size() + binyan.hatya.present.size() + binyan.hatya.future.size();
+    }
+    // Most forms stand in one cell.
+    forms.reserve(cellCount);
+    entries.reserve(cellCount);
     for (const Verb &verb : verbs) {
         for (const BinyanMap::const_iterator &binyan : binyanimInLookUpOrder(verb)) {
-            visitCells(binyan.value().hatya, [&](const Cell &cell, const QString &form) {
-                QList<IndexEntry> &entries = forms[form];
-                // Cells of one binyan are visited together, so a form the
-                // binyan holds twice meets its own entry last.
-                if (!entries.isEmpty() && entries.last().verb == &verb && entries.last().binyan == binyan)
-                    entries.last().cells.append(cell);
+            const auto add = [&](int knownCell, const Cell *otherCell, const QString &form) {
+                Chain &chain = forms[form];
+                if (chain.last < 0) {
+                    chain = Chain{entries.size(), entries.size()};
+                    longestForm = std::max(longestForm, form.size());
+                } else if (entries.at(chain.last).binyan == binyan && entries.at(chain.last).verb == &verb) {
+                    // A binyan's cells are visited together, so a form it
+                    // holds twice meets its own entry last.
+                    IndexEntry &entry = entries[chain.last];
+                    if (otherCell)
+                        entry.otherCells.append(*otherCell);
+                    else
+                        entry.knownCells |= 1u << knownCell;
+                    return;
+                } else {
+                    entries[chain.last].next = entries.size();
+                    chain.last = entries.size();
+                }
+                IndexEntry entry{&verb, binyan, 0, {}, -1};
+                if (otherCell)
+                    entry.otherCells.append(*otherCell);
                 else
-                    entries.append(IndexEntry{&verb, binyan, {cell}});
-                longestForm = std::max(longestForm, form.size());
-            });
+                    entry.knownCells = 1u << knownCell;
+                entries.append(entry);
+            };
+            const Hatya &hatya = binyan.value().hatya;
+            visitCells(hatya.past, Cell::Past, pastVocabulary(), 0, add);
+            visitCells(hatya.present, Cell::Present, presentVocabulary(), presentOffset, add);
+            visitCells(hatya.future, Cell::Future, futureVocabulary(), futureOffset, add);
         }
     }
+}
+
+qsizetype FormIndex::firstEntry(const QString &form) const
+{
+    const auto chain = forms.constFind(form);
+    return chain == forms.constEnd() ? -1 : chain->first;
 }
 
 QList<Reading> readingsOf(const FormIndex &index, QStringView word)
@@ -238,14 +313,18 @@ QList<Reading> readingsOf(const FormIndex &index, QStringView word)
     const bool asGiven = letters == word;
 
     ReadingCollector collector(index);
-    collector.addSpelling(letters, asGiven ? Reading::Exact : Reading::Variant, Reading::Prefix, asGiven);
+    collector.addWithPrefixes(letters, asGiven ? Reading::Exact : Reading::Variant, Reading::Prefix, asGiven);
     if (!collector.readings.isEmpty())
         return collector.readings;
 
     const QString regular = withRegularFinals(letters);
     if (regular != letters)
-        collector.addSpelling(regular, Reading::Variant, Reading::Variant, false);
-    for (const QString &spelling : fullSpellingCandidates(regular))
-        collector.addSpelling(spelling, Reading::Variant, Reading::Variant, false);
+        collector.addWithPrefixes(regular, Reading::Variant, Reading::Variant, false);
+    // A full spelling adds its letters inside the form, not between a
+    // prefix and it: שכתוב is no spelling of שיכתוב.
+    for (const QString &prefix : prefixesOf(regular)) {
+        for (const QString &spelling : fullSpellingCandidates(QStringView(regular).mid(prefix.size())))
+            collector.add(prefix, spelling, Reading::Variant, false);
+    }
     return collector.readings;
 }

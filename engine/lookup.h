@@ -56,7 +56,26 @@ struct IndexEntry
 {
     const Verb *verb;
     BinyanMap::const_iterator binyan;
-    QList<Cell> cells;
+    // Bit i set: the form stands in knownCells()[i].
+    quint32 knownCells = 0;
+    // Cells under keys outside the format's words, which a verb file may use.
+    QList<Cell> otherCells;
+    // The next entry of the same form, in the window's order; -1 at the last.
+    qsizetype next = -1;
+};
+
+// The cells of the format, in the order a reader goes through them: the
+// past's persons as the window's table lists them, the present by number and
+// gender, the future's persons, the infinitive and the imperatives.
+const QList<Cell> &knownCells();
+
+QList<Cell> cellsOf(const IndexEntry &entry);
+
+// The first and the last entry of one form.
+struct Chain
+{
+    qsizetype first = -1;
+    qsizetype last = -1;
 };
 
 // Every form of a library to the binyanim that hold it, in the window's
@@ -66,8 +85,13 @@ struct FormIndex
 {
     explicit FormIndex(const VerbMap &library);
 
+    // The form's first entry; -1 if no binyan holds it.
+    qsizetype firstEntry(const QString &form) const;
+
     const VerbMap verbs;
-    QHash<QString, QList<IndexEntry>> forms;
+    QList<IndexEntry> entries;
+    // Form to its first and last entry.
+    QHash<QString, Chain> forms;
     qsizetype longestForm = 0;
 };
 
@@ -90,13 +114,15 @@ struct Reading
 // 1. exact: the binyanim that hold the word as given, the window's answer
 //    first;
 // 2. through a prefix: ו, ה, ש, כש, מש, לכש and their combinations
-//    (ושה, וכש, ...) split off, where the rest is a form of the library:
-//    after ה a present form alone, after ש and those ending in it no
-//    infinitive or imperative;
-// 3. only when there is none, a variant: the word without points (whose
-//    readings are those above, of the word so written), with its final
-//    letters where they belong, or in a full spelling (one ו or י more),
-//    each also after a prefix.
+//    (ושה, וכש, ...), shorter first, split off where the rest is a form of
+//    the library: after ה a present form alone, after ש and those ending in
+//    it no infinitive or imperative;
+// 3. only when there is none, a variant: the word with its final letters
+//    where they belong, and in a full spelling (one ו or י more inside the
+//    form), each also after a prefix.
+// A word with vowel points, cantillation or the shin and sin dots is read
+// without them before anything else; its exact readings are variants then,
+// and none is the window's answer, as the window finds no pointed form.
 QList<Reading> readingsOf(const FormIndex &index, QStringView word);
 
 #endif // LOOKUP_H

@@ -1,0 +1,196 @@
+// hebrewverbs-lookup: every reading of Hebrew words in the verb library,
+// exact, through a prefix or another spelling, with the binyan, its
+// translation and the cells that hold the form; or the study list of a text.
+// The window's own answer is marked among the readings.
+
+#include "output.h"
+#include "studylist.h"
+#include "textinput.h"
+
+#include "buildconfig.h"
+#include "commandline.h"
+#include "engine.h"
+#include "engine/hebrewtext.h"
+#include "engine/lookup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Standard output, written as it goes; a failed write is remembered, so
+// that a full disk does not pass for a finished answer.
+class Output
+{
+public:
+    void write(const QString &text)
+    {
+        const QByteArray bytes = text.toUtf8();
+        if (std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != std::size_t(bytes.size()))
+            failed = true;
+    }
+    void flush()
+    {
+        if (std::fflush(stdout) != 0)
+            failed = true;
+    }
+    bool failed = false;
+};
+
+void tell(const QString &message)
+{
+    std::fputs(qPrintable(QStringLiteral("%1: %2\n").arg(toolName(), message)), stderr);
+}
+
+QStringList wordsOf(const QString &line)
+{
+    return line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+struct Options
+{
+    bool json = false;
+    bool tables = false;
+};
+
+// Looks up each word of the lines, blank-separated, writing each line's
+// answers as soon as it is read. Returns whether every word had a reading.
+bool lookUpWords(const FormIndex &index, const QStringList &words, const Options &options, Output &output)
+{
+    bool allRead = true;
+    for (const QString &word : words) {
+        const QList<Reading> readings = readingsOf(index, word);
+        allRead = allRead && !readings.isEmpty();
+        output.write(options.json ? wordJson(word, readings, options.tables)
+                                  : wordText(word, readings, options.tables));
+    }
+    return allRead;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+#ifdef __GLIBC__
+    // As in the window: the library is read on every processor at once, and
+    // each pool thread's heap must then grow in one step, not a page at a
+    // time under the lock every thread waits for.
+    mallopt(M_TOP_PAD, 64 << 20);
+#endif
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Every reading of Hebrew verb forms in the verb library: exact, after a prefix "
+                       "(ו, ה, ש, כש, מש, לכש), without vowel points, or in the full spelling; with the "
+                       "verb, its binyan, the translation and the cells that hold the form.\n"
+                       "Without words or --text, reads words from standard input."));
+    parser.addPositionalArgument(QStringLiteral("words"), QStringLiteral("The words to look up."),
+                                 QStringLiteral("[WORD...]"));
+    const QCommandLineOption textOption(
+        QStringLiteral("text"),
+        QStringLiteral("Read a whole Hebrew text from FILE (- for standard input) and print its study list: "
+                       "each verb it uses with the forms found and their counts, then the words without "
+                       "a reading."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption verbsOption(QStringLiteral("verbs"),
+                                         QStringLiteral("Read the verb files of DIR instead of the library."),
+                                         QStringLiteral("DIR"));
+    const QCommandLineOption jsonOption(
+        QStringLiteral("json"), QStringLiteral("Write JSON Lines: one object per word, or per verb."));
+    const QCommandLineOption tableOption(
+        QStringLiteral("table"), QStringLiteral("Also print the whole conjugation of each verb found."));
+    parser.addOptions({textOption, verbsOption, jsonOption, tableOption});
+    if (const std::optional<int> done = parseCommandLine(parser, QCoreApplication::arguments()))
+        return *done;
+    if (parser.isSet(textOption) && !parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("words and --text do not go together"));
+
+    const QString folderPath =
+        parser.isSet(verbsOption) ? parser.value(verbsOption) : QString::fromUtf8(verbFolderPath);
+    const QFileInfo folder(folderPath);
+    if (!folder.exists()) {
+        tell(QStringLiteral("the verb folder \"%1\" does not exist").arg(folderPath));
+        return 2;
+    }
+    if (!folder.isDir()) {
+        tell(QStringLiteral("\"%1\" is not a folder").arg(folderPath));
+        return 2;
+    }
+    if (!QDir(folderPath).isReadable()) {
+        tell(QStringLiteral("cannot read the verb folder \"%1\"").arg(folderPath));
+        return 2;
+    }
+
+    // The loader's line for every verb is the window's log, not an answer;
+    // QT_LOGGING_RULES still turns it on. Its warnings for files it cannot
+    // read stay.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    const FormIndex index(loadAllVerbs(folderPath));
+
+    Options options;
+    options.json = parser.isSet(jsonOption);
+    options.tables = parser.isSet(tableOption);
+    Output output;
+    bool allRead = true;
+    qsizetype linesPassedOver = 0;
+
+    if (parser.isSet(textOption)) {
+        const QString path = parser.value(textOption);
+        QFile file;
+        const bool opened = path == u"-" ? file.open(stdin, QIODevice::ReadOnly)
+                                         : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+        if (!opened || QFileInfo(path).isDir()) {
+            tell(QStringLiteral("cannot read \"%1\"%2")
+                     .arg(path, opened ? QStringLiteral(": it is a folder")
+                                       : QStringLiteral(": ") + file.errorString()));
+            return 2;
+        }
+        StudyList studyList;
+        // A text repeats its words: each is looked up once.
+        QHash<QString, QList<Reading>> known;
+        const QString inputName = path == u"-" ? QStringLiteral("standard input") : path;
+        linesPassedOver = readTextLines(file, inputName, [&](const QString &line) {
+            for (const QStringView word : splitWords(line)) {
+                const QString text = word.toString();
+                auto found = known.constFind(text);
+                if (found == known.constEnd())
+                    found = known.insert(text, readingsOf(index, text));
+                studyList.add(text, *found);
+            }
+        });
+        allRead = studyList.unread.list().isEmpty();
+        output.write(options.json ? studyListJson(studyList, options.tables)
+                                  : studyListText(studyList, options.tables));
+    } else if (!parser.positionalArguments().isEmpty()) {
+        for (const QString &argument : parser.positionalArguments())
+            allRead = lookUpWords(index, wordsOf(argument), options, output) && allRead;
+    } else {
+        QFile input;
+        input.open(stdin, QIODevice::ReadOnly);
+        linesPassedOver = readTextLines(input, QStringLiteral("standard input"), [&](const QString &line) {
+            allRead = lookUpWords(index, wordsOf(line), options, output) && allRead;
+            output.flush();
+        });
+    }
+
+    output.flush();
+    if (output.failed) {
+        tell(QStringLiteral("cannot write the answer: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return 2;
+    }
+    return allRead && linesPassedOver == 0 ? 0 : 1;
+}
