@@ -150,13 +150,13 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(textOption)) {
         const QString path = parser.value(textOption);
-        QFile file;
-        const bool opened = path == u"-" ? file.open(stdin, QIODevice::ReadOnly)
-                                         : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-        if (!opened || QFileInfo(path).isDir()) {
-            tell(QStringLiteral("cannot read \"%1\"%2")
-                     .arg(path, opened ? QStringLiteral(": it is a folder")
-                                       : QStringLiteral(": ") + file.errorString()));
+        if (QFileInfo(path).isDir()) {
+            tell(QStringLiteral("cannot read \"%1\": it is a folder").arg(path));
+            return 2;
+        }
+        QFile file(path);
+        if (!(path == u"-" ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly))) {
+            tell(QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString()));
             return 2;
         }
         StudyList studyList;
