@@ -23,7 +23,7 @@ cmake --build "$build" >/dev/null
 rm -rf "$prefix"
 cmake --install "$build" >/dev/null
 
-for program in hebrewverbs hebrewverbs-report; do
+for program in hebrewverbs hebrewverbs-lookup hebrewverbs-report; do
     [ -x "$prefix/bin/$program" ] || fail "no $program in $prefix/bin"
 done
 diff -r "$library" "$prefix/share/hebrewverbs/verbs" >/dev/null || fail "installed verbs differ from $library"
@@ -56,6 +56,10 @@ wait "$pid" 2>/dev/null || true
 
 # The installed report covers the installed library, from anywhere.
 report=$(cd "$elsewhere" && "$prefix/bin/hebrewverbs-report" 2>/dev/null) || fail "hebrewverbs-report failed"
+# So does the installed lookup tool.
+lookup=$(cd "$elsewhere" && "$prefix/bin/hebrewverbs-lookup" איבדתי) || fail "hebrewverbs-lookup found no איבדתי"
+grep -qF "exact, the window's answer: אבד, pi'el" <<<"$lookup" || fail "hebrewverbs-lookup answered: $lookup"
+[ -f "$prefix/share/bash-completion/completions/hebrewverbs-lookup" ] || fail "no bash completion for hebrewverbs-lookup"
 rmdir "$elsewhere"
 reported=$(grep -c '^========================$' <<<"$report" || true)
 [ "$reported" -eq "$expected" ] || fail "hebrewverbs-report printed $reported of $expected verbs"
