@@ -104,6 +104,26 @@ char16_t ordinaryOf(char16_t c)
     }
 }
 
+// The character as the library writes it: nothing for a point or an
+// invisible character, two letters for a ligature, ' and " for the geresh
+// and the gershayim.
+void appendLetters(QString &letters, QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u == 0x05F0)
+        letters.append(u"וו");
+    else if (u == 0x05F1)
+        letters.append(u"וי");
+    else if (u == 0x05F2)
+        letters.append(u"יי");
+    else if (u == 0x05F3 || u == 0x2019)
+        letters.append(u'\'');
+    else if (u == 0x05F4)
+        letters.append(u'"');
+    else if (!isPoint(u) && !isInvisible(u))
+        letters.append(c);
+}
+
 } // namespace
 
 bool isHebrewLetter(QChar c)
@@ -157,25 +177,12 @@ QString normalisedWord(QStringView word)
     QString letters;
     letters.reserve(word.size());
     for (const QChar c : word) {
-        const char16_t u = c.unicode();
-        if (isPresentationForm(u)) {
-            // Each decomposes into its letter and its points.
-            for (const QChar part : QString(c).normalized(QString::NormalizationForm_KD)) {
-                if (!isPoint(part.unicode()))
-                    letters.append(part);
-            }
-        } else if (u == 0x05F0) {
-            letters.append(u"וו");
-        } else if (u == 0x05F1) {
-            letters.append(u"וי");
-        } else if (u == 0x05F2) {
-            letters.append(u"יי");
-        } else if (u == 0x05F3 || u == 0x2019) {
-            letters.append(u'\'');
-        } else if (u == 0x05F4) {
-            letters.append(u'"');
-        } else if (!isPoint(u) && !isInvisible(u)) {
-            letters.append(c);
+        if (isPresentationForm(c.unicode())) {
+            // Each decomposes into its letter, or a ligature, and its points.
+            for (const QChar part : QString(c).normalized(QString::NormalizationForm_KD))
+                appendLetters(letters, part);
+        } else {
+            appendLetters(letters, c);
         }
     }
     return letters;

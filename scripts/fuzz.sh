@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Fuzzes the verb file reader: scripts/fuzz.sh SECONDS [WORKERS] [TARGET].
-# TARGET is verbfilefuzzer (the default) or readerdifffuzzer, which compares
-# the reader with the one it replaced.
-# A clang build of its own in build/fuzz. The seeds are the odd verb files of
-# tests/data/hostile and the inputs kept in tests/fuzz/corpus, which stay as
-# they are; inputs found go to build/fuzz/corpus, and a crash, leak, timeout
-# or slow input to build/fuzz/findings/. Exits non-zero on any finding.
+# Fuzzes the engine: scripts/fuzz.sh SECONDS [WORKERS] [TARGET].
+# TARGET is verbfilefuzzer (the verb file reader, the default),
+# readerdifffuzzer, which compares the reader with the one it replaced, or
+# wordsfuzzer (the words of a text and their readings).
+# A clang build of its own in build/fuzz. The reader's seeds are the odd verb
+# files of tests/data/hostile and the inputs kept in tests/fuzz/corpus, the
+# words' those in tests/fuzz/words; they stay as they are. Inputs found go to
+# build/fuzz/corpus/TARGET, and a crash, leak, timeout or slow input to
+# build/fuzz/findings/. Exits non-zero on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [WORKERS] [TARGET]}
@@ -20,12 +22,18 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TEST
 cmake --build build/fuzz --target "$target"
 
 fuzz=$PWD/build/fuzz
-mkdir -p "$fuzz/corpus" "$fuzz/findings"
+mkdir -p "$fuzz/corpus/$target" "$fuzz/findings"
 options=(-max_total_time="$seconds" -timeout=10 -report_slow_units=1 -print_final_stats=1
-         -dict="$PWD/tests/fuzz/verbfile.dict" -artifact_prefix="$fuzz/findings/")
+         -artifact_prefix="$fuzz/findings/")
+if [ "$target" = wordsfuzzer ]; then
+    seeds=("$PWD/tests/fuzz/words")
+else
+    seeds=("$PWD/tests/fuzz/corpus" "$PWD/tests/data/hostile")
+    options+=(-dict="$PWD/tests/fuzz/verbfile.dict")
+fi
 if ((workers > 1)); then
     # Each worker logs to build/fuzz/fuzz-N.log.
     options+=(-jobs="$workers" -workers="$workers")
 fi
 cd "$fuzz"
-exec tests/fuzz/"$target" "${options[@]}" corpus ../../tests/fuzz/corpus ../../tests/data/hostile
+exec tests/fuzz/"$target" "${options[@]}" "corpus/$target" "${seeds[@]}"

@@ -117,6 +117,8 @@ void tst_Lookup::normalisedWord_data()
                                   << "ויאמר";
     QTest::newRow("presentation forms") << "\uFB2Aמר\uFB35"
                                         << "שמרו";
+    QTest::newRow("presentation form of a ligature with its point") << "\uFB1F"
+                                                                    << "יי";
     QTest::newRow("ligatures") << "\u05F0יכוח \u05F1 \u05F2"
                                << "וויכוח וי יי";
     QTest::newRow("geresh and gershayim") << "צ\u05F3יפר צה\u05F4ל ג\u2019"
