@@ -134,6 +134,12 @@ bool isHebrewLetter(QChar c)
 QList<QStringView> splitWords(QStringView text)
 {
     QList<QStringView> words;
+    appendWords(text, words);
+    return words;
+}
+
+void appendWords(QStringView text, QList<QStringView> &words)
+{
     qsizetype start = -1;
     const auto endWord = [&](qsizetype end) {
         if (start >= 0 && letterBefore(text, start, end) != 0)
@@ -152,16 +158,14 @@ QList<QStringView> splitWords(QStringView text)
             const bool letterFollows = i + 1 < text.size() && isWordPart(text.at(i + 1).unicode());
             if (letterFollows || (isGeresh(c) && takesGeresh(before))) {
                 // Inside the word, or a geresh that ends it.
-                if (!letterFollows) {
+                if (!letterFollows)
                     endWord(i + 1);
-                }
                 continue;
             }
         }
         endWord(i);
     }
     endWord(text.size());
-    return words;
 }
 
 QString normalisedWord(QStringView word)
@@ -196,22 +200,4 @@ QString withRegularFinals(QStringView word)
     if (!regular.isEmpty())
         regular.back() = QChar(finalOf(regular.back().unicode()));
     return regular;
-}
-
-QList<QString> fullSpellingCandidates(QStringView word)
-{
-    QList<QString> candidates;
-    for (qsizetype i = 1; i < word.size(); ++i) {
-        if (!isHebrewLetter(word.at(i - 1)) || !isHebrewLetter(word.at(i)))
-            continue;
-        for (const QChar letter : {QChar(u'י'), QChar(u'ו')}) {
-            QString candidate;
-            candidate.reserve(word.size() + 1);
-            candidate.append(word.left(i));
-            candidate.append(letter);
-            candidate.append(word.mid(i));
-            candidates.append(candidate);
-        }
-    }
-    return candidates;
 }

@@ -18,6 +18,9 @@ bool isHebrewLetter(QChar c);
 // two letters (צה"ל). Anything else, a word of Latin letters or digits
 // included, is passed over.
 QList<QStringView> splitWords(QStringView text);
+// The same words appended to a list, which a caller that splits line after
+// line keeps.
+void appendWords(QStringView text, QList<QStringView> &words);
 
 // The word with the letters alone, as the library writes them: vowel
 // points, cantillation marks, the shin and sin dots and invisible formatting
@@ -30,10 +33,27 @@ QString normalisedWord(QStringView word);
 // and an ordinary כ, מ, נ, פ or צ at its end as the final one.
 QString withRegularFinals(QStringView word);
 
-// The full spellings a word written without them may stand for: one ו or
-// one י added between two of its letters (סדרתי: סידרתי, סודרתי, ...),
-// which also doubles a single one (תקוה: תקווה). In order of position, י
-// before ו at each: the pi'el's י is the commoner of the two.
-QList<QString> fullSpellingCandidates(QStringView word);
+// Calls visit with each full spelling a word written without it may stand
+// for: one ו or one י added between two of its letters (סדרתי: סידרתי,
+// סודרתי, ...), which also doubles a single one (תקוה: תקווה). In order of
+// position, י before ו at each: the pi'el's י is the commoner of the two.
+// Each spelling is a view that lives until visit returns.
+template <typename Visit>
+void forEachFullSpelling(QStringView word, Visit visit)
+{
+    QString spelling;
+    spelling.reserve(word.size() + 1);
+    for (qsizetype i = 1; i < word.size(); ++i) {
+        if (!isHebrewLetter(word.at(i - 1)) || !isHebrewLetter(word.at(i)))
+            continue;
+        for (const char16_t letter : {u'י', u'ו'}) {
+            spelling.clear();
+            spelling.append(word.left(i));
+            spelling.append(QChar(letter));
+            spelling.append(word.mid(i));
+            visit(QStringView(spelling));
+        }
+    }
+}
 
 #endif // HEBREWTEXT_H

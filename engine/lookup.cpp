@@ -94,7 +94,7 @@ const QList<QString> &verbPrefixes()
 
 // The cells a form keeps after the prefix: the article ה stands before a
 // present form only, and the relative ש before no infinitive or imperative.
-QList<Cell> cellsAfterPrefix(const QList<Cell> &cells, const QString &prefix)
+QList<Cell> cellsAfterPrefix(const QList<Cell> &cells, QStringView prefix)
 {
     QList<Cell> kept;
     for (const Cell &cell : cells) {
@@ -110,9 +110,9 @@ constexpr qsizetype shortestRemainder = 2;
 
 // The prefixes the spelling may begin with, the empty one first, each
 // leaving a remainder long enough to be a form.
-QList<QString> prefixesOf(const QString &spelling)
+QVarLengthArray<QStringView, 8> prefixesOf(QStringView spelling)
 {
-    QList<QString> prefixes{QString()};
+    QVarLengthArray<QStringView, 8> prefixes{QStringView()};
     for (const QString &prefix : verbPrefixes()) {
         if (spelling.size() - prefix.size() >= shortestRemainder && spelling.startsWith(prefix))
             prefixes.append(prefix);
@@ -125,33 +125,40 @@ QList<QString> prefixesOf(const QString &spelling)
 class ReadingCollector
 {
 public:
-    explicit ReadingCollector(const FormIndex &index)
+    ReadingCollector(const FormIndex &index, qsizetype atMost)
         : index(index)
+        , atMost(atMost)
     {}
 
-    // The binyanim that hold form, read after the prefix (empty for none).
-    void add(const QString &prefix, const QString &form, Reading::Via via, bool firstIsTheWindows)
+    bool isFull() const
     {
-        for (qsizetype i = index.firstEntry(form); i >= 0; i = index.entries.at(i).next) {
+        return readings.size() >= atMost;
+    }
+
+    // The binyanim that hold form, read after the prefix (empty for none).
+    void add(QStringView prefix, QStringView form, Reading::Via via, bool firstIsTheWindows)
+    {
+        for (qsizetype i = index.firstEntry(form); i >= 0 && !isFull(); i = index.entries.at(i).next) {
             const IndexEntry &entry = index.entries.at(i);
             const QList<Cell> all = cellsOf(entry);
             const QList<Cell> cells = prefix.isEmpty() ? all : cellsAfterPrefix(all, prefix);
             if (cells.isEmpty())
                 continue;
-            const auto key = std::make_tuple(entry.verb, &entry.binyan.value(), prefix, form);
+            const auto key =
+                std::make_tuple(entry.verb, &entry.binyan.value(), prefix.toString(), form.toString());
             if (seen.contains(key))
                 continue;
             seen.append(key);
-            readings.append(Reading{entry.verb, entry.binyan, cells, via, prefix, form,
+            readings.append(Reading{entry.verb, entry.binyan, cells, via, std::get<2>(key), std::get<3>(key),
                                     firstIsTheWindows && readings.isEmpty()});
         }
     }
 
     // The spelling as it stands and after each of its prefixes.
-    void addWithPrefixes(const QString &spelling, Reading::Via wholeVia, Reading::Via prefixVia,
+    void addWithPrefixes(QStringView spelling, Reading::Via wholeVia, Reading::Via prefixVia,
                          bool firstIsTheWindows)
     {
-        for (const QString &prefix : prefixesOf(spelling))
+        for (const QStringView prefix : prefixesOf(spelling))
             add(prefix, spelling.mid(prefix.size()), prefix.isEmpty() ? wholeVia : prefixVia,
                 firstIsTheWindows && prefix.isEmpty());
     }
@@ -160,6 +167,7 @@ public:
 
 private:
     const FormIndex &index;
+    const qsizetype atMost;
     QList<std::tuple<const Verb *, const Binyan *, QString, QString>> seen;
 };
 
@@ -297,13 +305,13 @@ FormIndex::FormIndex(const VerbMap &library)
     }
 }
 
-qsizetype FormIndex::firstEntry(const QString &form) const
+qsizetype FormIndex::firstEntry(QStringView form) const
 {
     const auto chain = forms.constFind(form);
     return chain == forms.constEnd() ? -1 : chain->first;
 }
 
-QList<Reading> readingsOf(const FormIndex &index, QStringView word)
+QList<Reading> readingsOf(const FormIndex &index, QStringView word, qsizetype atMost)
 {
     const QString letters = normalisedWord(word);
     // Past the longest form and the longest prefix, no spelling can match;
@@ -312,7 +320,7 @@ QList<Reading> readingsOf(const FormIndex &index, QStringView word)
         return {};
     const bool asGiven = letters == word;
 
-    ReadingCollector collector(index);
+    ReadingCollector collector(index, atMost);
     collector.addWithPrefixes(letters, asGiven ? Reading::Exact : Reading::Variant, Reading::Prefix, asGiven);
     if (!collector.readings.isEmpty())
         return collector.readings;
@@ -322,9 +330,12 @@ QList<Reading> readingsOf(const FormIndex &index, QStringView word)
         collector.addWithPrefixes(regular, Reading::Variant, Reading::Variant, false);
     // A full spelling adds its letters inside the form, not between a
     // prefix and it: שכתוב is no spelling of שיכתוב.
-    for (const QString &prefix : prefixesOf(regular)) {
-        for (const QString &spelling : fullSpellingCandidates(QStringView(regular).mid(prefix.size())))
+    for (const QStringView prefix : prefixesOf(regular)) {
+        forEachFullSpelling(QStringView(regular).mid(prefix.size()), [&](QStringView spelling) {
             collector.add(prefix, spelling, Reading::Variant, false);
+        });
+        if (collector.isFull())
+            break;
     }
     return collector.readings;
 }

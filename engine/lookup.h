@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <limits>
+
 // The binyanim of a verb in the order the window tries them, each group by
 // name: those with a translation but for the passives pu'al ("פועל") and
 // hof'al ("הופעל"), the passives with one, then every binyan without one.
@@ -86,12 +88,13 @@ struct FormIndex
     explicit FormIndex(const VerbMap &library);
 
     // The form's first entry; -1 if no binyan holds it.
-    qsizetype firstEntry(const QString &form) const;
+    qsizetype firstEntry(QStringView form) const;
 
     const VerbMap verbs;
     QList<IndexEntry> entries;
-    // Form to its first and last entry.
-    QHash<QString, Chain> forms;
+    // Form to its first and last entry; each form a view of its string in
+    // verbs, so that a word is looked up without being copied.
+    QHash<QStringView, Chain> forms;
     qsizetype longestForm = 0;
 };
 
@@ -123,6 +126,8 @@ struct Reading
 // A word with vowel points, cantillation or the shin and sin dots is read
 // without them before anything else; its exact readings are variants then,
 // and none is the window's answer, as the window finds no pointed form.
-QList<Reading> readingsOf(const FormIndex &index, QStringView word);
+// With atMost, the first atMost of them alone.
+QList<Reading> readingsOf(const FormIndex &index, QStringView word,
+                          qsizetype atMost = std::numeric_limits<qsizetype>::max());
 
 #endif // LOOKUP_H

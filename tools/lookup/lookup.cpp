@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QtConcurrentMap>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -27,6 +28,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -135,12 +137,6 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    // The loader's line for every verb is the window's log, not an answer;
-    // QT_LOGGING_RULES still turns it on. Its warnings for files it cannot
-    // read stay.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    const FormIndex index(loadAllVerbs(folderPath));
-
     Options options;
     options.json = parser.isSet(jsonOption);
     options.tables = parser.isSet(tableOption);
@@ -148,30 +144,47 @@ int main(int argc, char *argv[])
     bool allRead = true;
     qsizetype linesPassedOver = 0;
 
+    // A text is read and broken into words on a thread of its own while the
+    // library loads: both take about as long.
+    QFile text;
+    TextWords words;
+    std::thread textReader;
     if (parser.isSet(textOption)) {
         const QString path = parser.value(textOption);
         if (QFileInfo(path).isDir()) {
             tell(QStringLiteral("cannot read \"%1\": it is a folder").arg(path));
             return 2;
         }
-        QFile file(path);
-        if (!(path == u"-" ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly))) {
-            tell(QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString()));
+        text.setFileName(path);
+        if (!(path == u"-" ? text.open(stdin, QIODevice::ReadOnly) : text.open(QIODevice::ReadOnly))) {
+            tell(QStringLiteral("cannot read \"%1\": %2").arg(path, text.errorString()));
             return 2;
         }
-        StudyList studyList;
-        // A text repeats its words: each is looked up once.
-        QHash<QString, QList<Reading>> known;
         const QString inputName = path == u"-" ? QStringLiteral("standard input") : path;
-        linesPassedOver = readTextLines(file, inputName, [&](const QString &line) {
-            for (const QStringView word : splitWords(line)) {
-                const QString text = word.toString();
-                auto found = known.constFind(text);
-                if (found == known.constEnd())
-                    found = known.insert(text, readingsOf(index, text));
-                studyList.add(text, *found);
-            }
+        textReader = std::thread([&text, &words, &linesPassedOver, inputName] {
+            linesPassedOver =
+                readTextLines(text, inputName, [&words](const QString &line) { words.addLine(line); });
         });
+    }
+
+    // The loader's line for every verb is the window's log, not an answer;
+    // QT_LOGGING_RULES still turns it on. Its warnings for files it cannot
+    // read stay.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    const FormIndex index(loadAllVerbs(folderPath));
+
+    if (textReader.joinable()) {
+        textReader.join();
+        // The words are read on every processor: each is read once, and no
+        // reading depends on another. A word counts for its first reading.
+        const QList<StudyWord> studyWords =
+            QtConcurrent::blockingMapped(words.list(), [&index](const TextWords::Entry &word) {
+                return StudyWord{word.word, word.count, normalisedWord(word.word),
+                                 readingsOf(index, word.word, 1)};
+            });
+        StudyList studyList;
+        for (const StudyWord &word : studyWords)
+            studyList.add(word);
         allRead = studyList.unread.list().isEmpty();
         output.write(options.json ? studyListJson(studyList, options.tables)
                                   : studyListText(studyList, options.tables));

@@ -3,6 +3,7 @@
 #include "engine/vocabulary.h"
 
 #include <QStringList>
+#include <QtConcurrentMap>
 
 #include <algorithm>
 
@@ -13,8 +14,8 @@ namespace {
 QString binyanName(BinyanMap::const_iterator binyan)
 {
     const QString english = englishBinyanName(binyan.key());
-    return english.isEmpty() ? QStringLiteral("(%1)").arg(binyan.key())
-                             : QStringLiteral("%1 (%2)").arg(english, binyan.key());
+    return english.isEmpty() ? u'(' + binyan.key() + u')'
+                             : english + QStringLiteral(" (") + binyan.key() + u')';
 }
 
 QString translationText(const QString &translation)
@@ -22,12 +23,13 @@ QString translationText(const QString &translation)
     return translation.isEmpty() ? QStringLiteral("no translation") : u'"' + translation + u'"';
 }
 
-// "qal (פעל), past כתב: "To write"", the binyan as a reader identifies it.
+// "qal (פעל), past כתב, "To write"", the binyan as a reader identifies it;
+// a text's study list has thousands of them.
 QString binyanLine(BinyanMap::const_iterator binyan)
 {
-    return QStringLiteral("%1, past %2, %3")
-        .arg(binyanName(binyan), binyan.value().hatya.past.value(QStringLiteral("הוא")),
-             translationText(binyan.value().translation));
+    return binyanName(binyan) + QStringLiteral(", past ")
+           + binyan.value().hatya.past.value(QStringLiteral("הוא")) + QStringLiteral(", ")
+           + translationText(binyan.value().translation);
 }
 
 QString howText(const Reading &reading)
@@ -135,12 +137,18 @@ QList<const Verb *> verbsOf(const QList<Reading> &readings)
     return verbs;
 }
 
+// "כתבתי 3, וכתבתי 1": a text's list of them runs to thousands.
 QString wordCountsText(const WordCounts &counts)
 {
-    QStringList entries;
-    for (const WordCount &count : counts.list())
-        entries.append(QStringLiteral("%1 %2").arg(count.word).arg(count.count));
-    return entries.join(QStringLiteral(", "));
+    QString text;
+    for (const WordCount &count : counts.list()) {
+        if (!text.isEmpty())
+            text += u", ";
+        text += count.word;
+        text += u' ';
+        text += QString::number(count.count);
+    }
+    return text;
 }
 
 // ---- JSON ----
@@ -290,18 +298,19 @@ QString wordJson(const QString &word, const QList<Reading> &readings, bool withT
 
 QString studyListText(const StudyList &list, bool withTables)
 {
-    QString text;
-    if (!list.verbs.isEmpty())
-        text += QStringLiteral("Verbs, in order of first appearance:\n");
-    for (const StudyVerb &verb : list.verbs) {
-        text += verb.verb->lemma + u'\n';
+    // A text's list runs to thousands of verbs: each verb's block is made on
+    // its own, on every processor.
+    const QStringList blocks = QtConcurrent::blockingMapped(list.verbs, [withTables](const StudyVerb &verb) {
+        QString text = verb.verb->lemma + u'\n';
         for (const StudyBinyan &binyan : verb.binyanim) {
-            text += QStringLiteral("  %1\n").arg(binyanLine(binyan.binyan));
-            text += QStringLiteral("    %1\n").arg(wordCountsText(binyan.forms));
+            text += QStringLiteral("  ") + binyanLine(binyan.binyan) + u'\n';
+            text += QStringLiteral("    ") + wordCountsText(binyan.forms) + u'\n';
         }
-        if (withTables)
-            text += conjugationText(*verb.verb);
-    }
+        return withTables ? text + conjugationText(*verb.verb) : text;
+    });
+    QString text;
+    if (!blocks.isEmpty())
+        text = QStringLiteral("Verbs, in order of first appearance:\n") + blocks.join(QString());
     const QList<WordCount> &unread = list.unread.list();
     if (unread.isEmpty())
         return text + QStringLiteral("Words without a reading: none\n");

@@ -2,25 +2,44 @@
 
 #include "engine/hebrewtext.h"
 
-void WordCounts::add(const QString &word)
+#include <algorithm>
+
+void WordCounts::add(const QString &word, qsizetype count)
 {
     const auto found = positions.constFind(word);
     if (found != positions.constEnd()) {
-        ++counts[*found].count;
+        counts[*found].count += count;
         return;
     }
     positions.insert(word, counts.size());
-    counts.append(WordCount{word, 1});
+    counts.append(WordCount{word, count});
 }
 
-void StudyList::add(const QString &word, const QList<Reading> &readings)
+void TextWords::addLine(const QString &line)
 {
-    const QString letters = normalisedWord(word);
-    if (readings.isEmpty()) {
-        unread.add(letters);
+    // The views stay valid as the list grows: they point into each line's
+    // own data, not into the list.
+    lines.append(line);
+    lineWords.clear();
+    appendWords(lines.last(), lineWords);
+    for (const QStringView word : std::as_const(lineWords)) {
+        const auto found = positions.constFind(word);
+        if (found != positions.constEnd()) {
+            ++entries[*found].count;
+        } else {
+            positions.insert(word, entries.size());
+            entries.append(Entry{word, 1});
+        }
+    }
+}
+
+void StudyList::add(const StudyWord &word)
+{
+    if (word.firstReading.isEmpty()) {
+        unread.add(word.letters, word.count);
         return;
     }
-    const Reading &reading = readings.first();
+    const Reading &reading = word.firstReading.first();
     auto position = verbPositions.constFind(reading.verb);
     if (position == verbPositions.constEnd()) {
         position = verbPositions.insert(reading.verb, verbs.size());
@@ -32,5 +51,5 @@ void StudyList::add(const QString &word, const QList<Reading> &readings)
     });
     if (binyan == binyanim.end())
         binyan = binyanim.insert(binyanim.end(), StudyBinyan{reading.binyan, {}});
-    binyan->forms.add(letters);
+    binyan->forms.add(word.letters, word.count);
 }

@@ -21,7 +21,7 @@ struct WordCount
 class WordCounts
 {
 public:
-    void add(const QString &word);
+    void add(const QString &word, qsizetype count = 1);
     const QList<WordCount> &list() const
     {
         return counts;
@@ -30,6 +30,31 @@ public:
 private:
     QList<WordCount> counts;
     QHash<QString, qsizetype> positions;
+};
+
+// The words of a text as it stands, each once, in order of first appearance,
+// with how often it stands there. The words are views into the text's lines,
+// which it keeps: a text repeats its words, and each is read once.
+class TextWords
+{
+public:
+    struct Entry
+    {
+        QStringView word;
+        qsizetype count;
+    };
+
+    void addLine(const QString &line);
+    const QList<Entry> &list() const
+    {
+        return entries;
+    }
+
+private:
+    QList<QString> lines;
+    QList<QStringView> lineWords;
+    QList<Entry> entries;
+    QHash<QStringView, qsizetype> positions;
 };
 
 struct StudyBinyan
@@ -44,12 +69,20 @@ struct StudyVerb
     QList<StudyBinyan> binyanim;
 };
 
+// A word of a text: as it stands there, how often, as the library spells
+// it (its points dropped), and its first reading, the one a reader takes
+// first, if it has one.
+struct StudyWord
+{
+    QStringView word;
+    qsizetype count;
+    QString letters;
+    QList<Reading> firstReading;
+};
+
 struct StudyList
 {
-    // A word of the text counts for its first reading, the one a reader
-    // takes first; the word is counted as the library spells it, its points
-    // dropped.
-    void add(const QString &word, const QList<Reading> &readings);
+    void add(const StudyWord &word);
 
     QList<StudyVerb> verbs;
     WordCounts unread;

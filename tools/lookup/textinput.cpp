@@ -2,8 +2,6 @@
 
 #include "commandline.h"
 
-#include <QStringDecoder>
-
 #include <cstdio>
 #include <cstring>
 
@@ -33,9 +31,7 @@ qsizetype readTextLines(QIODevice &input, const QString &inputName,
             line.chop(1);
         if (lineNumber == 1 && line.startsWith("\xEF\xBB\xBF"))
             line.remove(0, 3);
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = holdsNul ? QString() : decoder.decode(line);
-        if (holdsNul || decoder.hasError()) {
+        if (holdsNul || !line.isValidUtf8()) {
             if (++passedOver <= toldLines)
                 tell(QStringLiteral("%1, line %2: %3; the line is passed over")
                          .arg(inputName)
@@ -44,7 +40,7 @@ qsizetype readTextLines(QIODevice &input, const QString &inputName,
                                        : QStringLiteral("not UTF-8 (convert a text in another encoding "
                                                         "first, e.g. with iconv -f WINDOWS-1255 -t UTF-8)")));
         } else {
-            onLine(text);
+            onLine(QString::fromUtf8(line));
         }
         line.clear();
         holdsNul = false;
