@@ -4,11 +4,13 @@
 //                         on pools of 1, 2, 4 and all processors' threads
 //   a click that misses   against  std::find over the same forms in one list
 // plus a hit on the last verb visited, showVerb for a verb of seven binyanim
-// and the memory a loaded verb takes against the UTF-16 size of its strings.
+// and the memory a loaded verb takes against the UTF-16 size of its strings;
+// and for hebrewverbs-lookup the index's build and the words read a second.
 //
 // verbbench [--sizes=500,5000,20000] [Google Benchmark flags]
 // verbbench --memory FOLDER   (internal: one fresh process per measurement)
 
+#include "engine/lookup.h"
 #include "mainwindow.h"
 #include "syntheticverbs.h"
 
@@ -151,7 +153,34 @@ struct Library
     QString missQuery;
     QString lastVerbQuery;
     Verb sevenBinyanim;
+    // A text's words: forms, forms after a prefix, and words that are none.
+    QList<QString> textWords;
 };
+
+// The same words for the same library: four in ten forms, four in ten after
+// a prefix, two in ten no form, which take the variants' path.
+QList<QString> textWordsOf(const QList<QString> &forms, int count)
+{
+    const QString prefixes[] = {QStringLiteral("ו"), QStringLiteral("ה"), QStringLiteral("ש"),
+                                QStringLiteral("כש")};
+    QList<QString> words;
+    quint32 state = 12345;
+    const auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return state >> 8;
+    };
+    for (int i = 0; i < count; ++i) {
+        const QString &form = forms.at(next() % forms.size());
+        const quint32 kind = next() % 10;
+        if (kind < 4)
+            words.append(form);
+        else if (kind < 8)
+            words.append(prefixes[next() % 4] + form);
+        else
+            words.append(QString(form).replace(0, 1, QChar(u'ץ')));
+    }
+    return words;
+}
 
 void appendForms(QList<QString> &list, std::vector<int> &owners, int owner, const FormMap &forms)
 {
@@ -210,6 +239,7 @@ bool prepare(Library &library)
     library.missQuery = QString(commonest->first, QChar(u'ץ'));
     if (library.lastVerbQuery.isEmpty() || library.flatForms.contains(library.missQuery))
         return false;
+    library.textWords = textWordsOf(library.flatForms, 100000);
 
     const QString previousDir = QDir::currentPath();
     QDir::setCurrent(library.workDir.path());
@@ -299,6 +329,32 @@ void showVerb(benchmark::State &state, const Library *library)
         library->window->showVerb(library->sevenBinyanim);
         settle(state);
     }
+}
+
+void formIndex(benchmark::State &state, const Library *library)
+{
+    for (auto _ : state) {
+        auto index = std::make_unique<FormIndex>(library->verbs);
+        benchmark::DoNotOptimize(index->forms.size());
+        // Freeing the index is no part of building it.
+        state.PauseTiming();
+        index.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Every word of the text read once, as hebrewverbs-lookup reads a word it
+// has not met before.
+void readWords(benchmark::State &state, const Library *library)
+{
+    const FormIndex index(library->verbs);
+    for (auto _ : state) {
+        qsizetype readings = 0;
+        for (const QString &word : library->textWords)
+            readings += readingsOf(index, word).size();
+        benchmark::DoNotOptimize(readings);
+    }
+    state.SetItemsProcessed(state.iterations() * library->textWords.size());
 }
 
 // Keeps the per-iteration real time of each benchmark (the fastest
@@ -417,6 +473,8 @@ int main(int argc, char *argv[])
         add(nameOf("clickMiss", count), click, data, data->missQuery, false);
         add(nameOf("clickLastVerb", count), click, data, data->lastVerbQuery, true);
         add(nameOf("showVerb7", count), showVerb, data);
+        add(nameOf("formIndex", count), formIndex, data);
+        add(nameOf("readWords", count), readWords, data);
         libraries.push_back(std::move(library));
     }
 
@@ -457,6 +515,15 @@ int main(int argc, char *argv[])
             out() << ' ' << fixed(load, 1) << " | " << fixed(load / bare, 2) << " |";
         }
         out() << '\n';
+    }
+    // hebrewverbs-lookup: its index, and words it has not met before.
+    out() << "\n| N | forms | index ms | words a second |\n|---|---|---|---|\n";
+    for (const auto &library : libraries) {
+        const int n = library->count;
+        const double read = reporter.ms(nameOf("readWords", n));
+        out() << "| " << n << " | " << library->flatForms.size() << " | "
+              << fixed(reporter.ms(nameOf("formIndex", n)), 1) << " | "
+              << fixed(library->textWords.size() / (read / 1000), 0) << " |\n";
     }
     out().flush();
     benchmark::Shutdown();
