@@ -29,13 +29,14 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
     ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
 
-# The loader's threads under ThreadSanitizer, with the tests that load folders.
+# The loader's threads under ThreadSanitizer, with the tests that load folders,
+# and the lookup tool's, which reads a text while the library loads.
 # Qt is not built for it, so races seen only inside Qt's own code cannot be
 # told from its locks and are ignored (ignore_noninstrumented_modules); every
 # access in the project's code is checked.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
-tsan_tests=(tst_verbreader tst_verbfolder tst_hostilefolder tst_parallelloader)
+tsan_tests=(tst_verbreader tst_verbfolder tst_hostilefolder tst_parallelloader tst_lookuptool)
 cmake --build build/tsan --target "${tsan_tests[@]}"
 # Its runtime cannot map its shadow memory where the kernel randomises
 # addresses with more bits than it expects; setarch -R turns that off.
