@@ -175,13 +175,17 @@ int main(int argc, char *argv[])
 
     if (textReader.joinable()) {
         textReader.join();
-        // The words are read on every processor: each is read once, and no
-        // reading depends on another. A word counts for its first reading.
-        const QList<StudyWord> studyWords =
-            QtConcurrent::blockingMapped(words.list(), [&index](const TextWords::Entry &word) {
-                return StudyWord{word.word, word.count, normalisedWord(word.word),
-                                 readingsOf(index, word.word, 1)};
-            });
+        // The words are read on every processor, each in its own place: each
+        // is read once, and no reading depends on another. A word counts for
+        // its first reading.
+        QList<StudyWord> studyWords;
+        studyWords.reserve(words.list().size());
+        for (const TextWords::Entry &word : words.list())
+            studyWords.append(StudyWord{word.word, word.count, {}, {}});
+        QtConcurrent::blockingMap(studyWords, [&index](StudyWord &word) {
+            word.letters = normalisedWord(word.word);
+            word.firstReading = readingsOf(index, word.word, 1);
+        });
         StudyList studyList;
         for (const StudyWord &word : studyWords)
             studyList.add(word);
