@@ -81,6 +81,40 @@ bool lookUpWords(const FormIndex &index, const QStringList &words, const Options
     return allRead;
 }
 
+// Opens the text a user named, - for standard input; tells why it cannot.
+bool openText(const QString &path, QFile &file)
+{
+    if (QFileInfo(path).isDir()) {
+        tell(QStringLiteral("cannot read \"%1\": it is a folder").arg(path));
+        return false;
+    }
+    file.setFileName(path);
+    if (!(path == u"-" ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly))) {
+        tell(QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+// The words are read on every processor, each in its own place: each is
+// read once, and no reading depends on another. A word counts for its first
+// reading.
+StudyList studyListOf(const FormIndex &index, const TextWords &words)
+{
+    QList<StudyWord> studyWords;
+    studyWords.reserve(words.list().size());
+    for (const TextWords::Entry &word : words.list())
+        studyWords.append(StudyWord{word.word, word.count, {}, {}});
+    QtConcurrent::blockingMap(studyWords, [&index](StudyWord &word) {
+        word.letters = normalisedWord(word.word);
+        word.firstReading = readingsOf(index, word.word, 1);
+    });
+    StudyList studyList;
+    for (const StudyWord &word : std::as_const(studyWords))
+        studyList.add(word);
+    return studyList;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -144,51 +178,34 @@ int main(int argc, char *argv[])
     bool allRead = true;
     qsizetype linesPassedOver = 0;
 
-    // A text is read and broken into words on a thread of its own while the
-    // library loads: both take about as long.
+    const QString textPath = parser.value(textOption);
     QFile text;
-    TextWords words;
-    std::thread textReader;
-    if (parser.isSet(textOption)) {
-        const QString path = parser.value(textOption);
-        if (QFileInfo(path).isDir()) {
-            tell(QStringLiteral("cannot read \"%1\": it is a folder").arg(path));
-            return 2;
-        }
-        text.setFileName(path);
-        if (!(path == u"-" ? text.open(stdin, QIODevice::ReadOnly) : text.open(QIODevice::ReadOnly))) {
-            tell(QStringLiteral("cannot read \"%1\": %2").arg(path, text.errorString()));
-            return 2;
-        }
-        const QString inputName = path == u"-" ? QStringLiteral("standard input") : path;
-        textReader = std::thread([&text, &words, &linesPassedOver, inputName] {
-            linesPassedOver =
-                readTextLines(text, inputName, [&words](const QString &line) { words.addLine(line); });
-        });
-    }
+    if (parser.isSet(textOption) && !openText(textPath, text))
+        return 2;
 
     // The loader's line for every verb is the window's log, not an answer;
     // QT_LOGGING_RULES still turns it on. Its warnings for files it cannot
     // read stay.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    const FormIndex index(loadAllVerbs(folderPath));
+    const VerbMap verbs = loadAllVerbs(folderPath);
+
+    // A text is read and broken into words on a thread of its own while the
+    // index is built: both take about as long. (While the library loads,
+    // every processor is busy already.)
+    TextWords words;
+    std::thread textReader;
+    if (text.isOpen()) {
+        const QString inputName = textPath == u"-" ? QStringLiteral("standard input") : textPath;
+        textReader = std::thread([&text, &words, &linesPassedOver, inputName] {
+            linesPassedOver =
+                readTextLines(text, inputName, [&words](const QString &line) { words.addLine(line); });
+        });
+    }
+    const FormIndex index(verbs);
 
     if (textReader.joinable()) {
         textReader.join();
-        // The words are read on every processor, each in its own place: each
-        // is read once, and no reading depends on another. A word counts for
-        // its first reading.
-        QList<StudyWord> studyWords;
-        studyWords.reserve(words.list().size());
-        for (const TextWords::Entry &word : words.list())
-            studyWords.append(StudyWord{word.word, word.count, {}, {}});
-        QtConcurrent::blockingMap(studyWords, [&index](StudyWord &word) {
-            word.letters = normalisedWord(word.word);
-            word.firstReading = readingsOf(index, word.word, 1);
-        });
-        StudyList studyList;
-        for (const StudyWord &word : studyWords)
-            studyList.add(word);
+        const StudyList studyList = studyListOf(index, words);
         allRead = studyList.unread.list().isEmpty();
         output.write(options.json ? studyListJson(studyList, options.tables)
                                   : studyListText(studyList, options.tables));
