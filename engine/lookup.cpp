@@ -3,8 +3,6 @@
 #include "hebrewtext.h"
 #include "vocabulary.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <tuple>
 
