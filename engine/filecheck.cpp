@@ -75,13 +75,32 @@ QString tenseName(QStringView tense)
     return QStringLiteral("future (עתיד)");
 }
 
-const Vocabulary &tenseVocabulary(QStringView tense)
+// The words that may stand at each place of a verb file, ready to be held
+// against keys that are not among them.
+struct FormatWords
+{
+    SpelledWords rootObject{rootObjectKeys()};
+    SpelledWords binyanObject{binyanObjectKeys()};
+    SpelledWords tenses{tenseKeys()};
+    SpelledWords binyanNames{binyanVocabulary().words};
+    SpelledWords present{presentVocabulary().words};
+    SpelledWords past{pastVocabulary().words};
+    SpelledWords future{futureVocabulary().words};
+};
+
+const FormatWords &formatWords()
+{
+    static const FormatWords words;
+    return words;
+}
+
+const SpelledWords &tenseWords(QStringView tense)
 {
     if (tense == presentKey.text)
-        return presentVocabulary();
+        return formatWords().present;
     if (tense == pastKey.text)
-        return pastVocabulary();
-    return futureVocabulary();
+        return formatWords().past;
+    return formatWords().future;
 }
 
 // The keys a table row of the tense is read from.
@@ -244,12 +263,21 @@ public:
     }
 
 private:
-    void report(Finding::Severity severity, const char *kind, const QString &message, const Place &place);
+    // Counts the finding, and describes it while the file describes any more:
+    // message() makes its text.
+    template <typename Message>
+    void report(Finding::Severity severity, const char *kind, const Place &place, Message message)
+    {
+        (severity == Finding::Error ? check.errors : check.warnings) += 1;
+        if (pending.size() < describedFindingsPerFile)
+            pending.append({{severity, QString::fromLatin1(kind), message()}, place});
+    }
     // A value that the window reads as empty, or as nothing.
-    void reportWrongType(const JsonPath &path, const QString &message)
+    template <typename Message>
+    void reportWrongType(const JsonPath &path, Message message)
     {
         explain(path);
-        report(Finding::Error, "wrong-type", message, atValue(path));
+        report(Finding::Error, "wrong-type", atValue(path), message);
     }
     void explain(const JsonPath &path)
     {
@@ -257,7 +285,7 @@ private:
     }
     bool isExplained(const JsonPath &path) const
     {
-        return explained.contains(pathKey(path));
+        return !explained.isEmpty() && explained.contains(pathKey(path));
     }
 
     // What the document says, member by member.
@@ -270,7 +298,7 @@ private:
     void checkTense(const JsonPath &path, const QString &binyan, const QString &tense,
                     const QJsonValue &value);
     void checkFormKey(const JsonPath &path, const QString &binyan, const QString &tense, const QString &key);
-    void checkUnknownKey(const JsonPath &path, const QString &key, const QList<QString> &words,
+    void checkUnknownKey(const JsonPath &path, const QString &key, const SpelledWords &words,
                          const QString &where);
     void checkRepeatedKeys();
 
@@ -302,11 +330,11 @@ FileChecker::FileChecker(const QByteArray &content)
         const qsizetype invalid = firstInvalidUtf8(QByteArrayView(text).sliced(bom));
         // Until there the parser's text is the file's, but for the BOM.
         if (invalid >= 0) {
-            report(
-                Finding::Warning, "not-utf8",
-                QStringLiteral("bytes that are not UTF-8, the first here, which the window reads as U+FFFD; "
-                               "save the file as UTF-8"),
-                atOffset(invalid));
+            report(Finding::Warning, "not-utf8", atOffset(invalid), [&] {
+                return QStringLiteral(
+                    "bytes that are not UTF-8, the first here, which the window reads as U+FFFD; "
+                    "save the file as UTF-8");
+            });
         }
     }
 
@@ -330,10 +358,10 @@ FileChecker::FileChecker(const QByteArray &content)
             if (before >= 0 && parserText.at(before) == ',')
                 place = before;
         }
-        report(Finding::Error, "json-syntax",
-               syntaxErrorText(reading.parseError, empty)
-                   + QStringLiteral(" (the window passes over the file: \"%1\")").arg(told.errorString()),
-               atOffset(place));
+        report(Finding::Error, "json-syntax", atOffset(place), [&] {
+            return syntaxErrorText(reading.parseError, empty)
+                   + QStringLiteral(" (the window passes over the file: \"%1\")").arg(told.errorString());
+        });
         resolvePlaces();
         return;
     }
@@ -341,13 +369,13 @@ FileChecker::FileChecker(const QByteArray &content)
         const QJsonDocument document = QJsonDocument::fromJson(parserText);
         const bool arrayOfObject =
             document.isArray() && document.array().size() == 1 && document.array().first().isObject();
-        report(Finding::Error, "root-not-object",
-               QStringLiteral("the document is %1, not an object, so the window passes over the file "
-                              "(\"Invalid JSON root object\"); %2")
-                   .arg(document.isArray() ? QStringLiteral("an array") : QStringLiteral("a single value"),
-                        arrayOfObject ? QStringLiteral("take the verb's object out of the array")
-                                      : QStringLiteral("a verb file is one object, {\"פעל\": …}")),
-               atValue({}));
+        report(Finding::Error, "root-not-object", atValue({}), [&] {
+            return QStringLiteral("the document is %1, not an object, so the window passes over the file "
+                                  "(\"Invalid JSON root object\"); %2")
+                .arg(document.isArray() ? QStringLiteral("an array") : QStringLiteral("a single value"),
+                     arrayOfObject ? QStringLiteral("take the verb's object out of the array")
+                                   : QStringLiteral("a verb file is one object, {\"פעל\": …}"));
+        });
         resolvePlaces();
         return;
     }
@@ -362,14 +390,6 @@ FileChecker::FileChecker(const QByteArray &content)
     resolvePlaces();
 }
 
-void FileChecker::report(Finding::Severity severity, const char *kind, const QString &message,
-                         const Place &place)
-{
-    (severity == Finding::Error ? check.errors : check.warnings) += 1;
-    if (pending.size() < describedFindingsPerFile)
-        pending.append({{severity, QString::fromLatin1(kind), message}, place});
-}
-
 void FileChecker::checkRoot(const QJsonObject &root)
 {
     for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
@@ -381,7 +401,7 @@ void FileChecker::checkRoot(const QJsonObject &root)
         else if (key == binyanimKey.text)
             checkBinyanim(it.value());
         else
-            checkUnknownKey({}, key, rootObjectKeys(), QStringLiteral("at the top level"));
+            checkUnknownKey({}, key, formatWords().rootObject, QStringLiteral("at the top level"));
     }
 }
 
@@ -392,18 +412,18 @@ void FileChecker::checkLemma(const QJsonValue &value)
         return;
     explain(path);
     if (value.isString()) {
-        report(
-            Finding::Error, "lemma-missing",
-            QStringLiteral("the lemma (פעל) is empty, so the window passes over the file; write the verb's "
-                           "citation form"),
-            atValue(path));
+        report(Finding::Error, "lemma-missing", atValue(path), [&] {
+            return QStringLiteral(
+                "the lemma (פעל) is empty, so the window passes over the file; write the verb's "
+                "citation form");
+        });
     } else {
-        report(
-            Finding::Error, "lemma-missing",
-            QStringLiteral("the lemma (פעל) is %1, not a string, so the window passes over the file; write "
-                           "the verb's citation form in double quotes")
-                .arg(typeOf(value)),
-            atValue(path));
+        report(Finding::Error, "lemma-missing", atValue(path), [&] {
+            return QStringLiteral(
+                       "the lemma (פעל) is %1, not a string, so the window passes over the file; write "
+                       "the verb's citation form in double quotes")
+                .arg(typeOf(value));
+        });
     }
 }
 
@@ -411,11 +431,12 @@ void FileChecker::checkRootLetters(const QJsonValue &value)
 {
     const JsonPath path{{rootKey.text.toString()}};
     if (!value.isArray()) {
-        reportWrongType(
-            path,
-            QStringLiteral("the root letters (שורש) are %1, not an array, so the window reads none; write "
-                           "them as an array of letters, such as [\"כ\", \"ת\", \"ב\"]")
-                .arg(typeOf(value)));
+        reportWrongType(path, [&] {
+            return QStringLiteral(
+                       "the root letters (שורש) are %1, not an array, so the window reads none; write "
+                       "them as an array of letters, such as [\"כ\", \"ת\", \"ב\"]")
+                .arg(typeOf(value));
+        });
         return;
     }
     const QJsonArray letters = value.toArray();
@@ -423,12 +444,13 @@ void FileChecker::checkRootLetters(const QJsonValue &value)
         if (letters.at(i).isString())
             continue;
         const JsonPath letterPath = JsonPath(path) << JsonStep{QString(), i};
-        reportWrongType(
-            letterPath,
-            QStringLiteral("root letter %1 is %2, not a string, so the window reads it as empty; write it in "
-                           "double quotes")
+        reportWrongType(letterPath, [&] {
+            return QStringLiteral(
+                       "root letter %1 is %2, not a string, so the window reads it as empty; write it in "
+                       "double quotes")
                 .arg(i + 1)
-                .arg(typeOf(letters.at(i))));
+                .arg(typeOf(letters.at(i)));
+        });
     }
 }
 
@@ -436,27 +458,28 @@ void FileChecker::checkBinyanim(const QJsonValue &value)
 {
     const JsonPath path{{binyanimKey.text.toString()}};
     if (!value.isObject()) {
-        reportWrongType(
-            path,
-            QStringLiteral("the binyanim (בניינים) are %1, not an object, so the window reads none; write "
-                           "them as an object from binyan name to binyan")
-                .arg(typeOf(value)));
+        reportWrongType(path, [&] {
+            return QStringLiteral(
+                       "the binyanim (בניינים) are %1, not an object, so the window reads none; write "
+                       "them as an object from binyan name to binyan")
+                .arg(typeOf(value));
+        });
         return;
     }
     const QJsonObject binyanim = value.toObject();
-    const QList<QString> &names = binyanVocabulary().words;
+    const QList<QString> &names = formatWords().binyanNames.words;
     for (auto it = binyanim.constBegin(); it != binyanim.constEnd(); ++it) {
         const QString name = it.key();
         if (!names.contains(name)) {
-            const QList<QString> meant = likelyMeant(name, names);
-            report(
-                Finding::Error, "unknown-binyan",
-                QStringLiteral("%1 is not one of the seven binyanim, yet the window shows it as a binyan of "
-                               "that name; %2")
+            const QList<QString> meant = likelyMeant(name, formatWords().binyanNames);
+            report(Finding::Error, "unknown-binyan", atKey(path + name), [&] {
+                return QStringLiteral(
+                           "%1 is not one of the seven binyanim, yet the window shows it as a binyan of "
+                           "that name; %2")
                     .arg(quotedFromFile(name),
                          meant.isEmpty() ? QStringLiteral("name it ") + listed(names, "or")
-                                         : QStringLiteral("did you mean %1?").arg(listed(meant, "or"))),
-                atKey(path + name));
+                                         : QStringLiteral("did you mean %1?").arg(listed(meant, "or")));
+            });
         }
         checkBinyan(name, it.value());
     }
@@ -466,11 +489,12 @@ void FileChecker::checkBinyan(const QString &name, const QJsonValue &value)
 {
     const JsonPath path = JsonPath{{binyanimKey.text.toString()}} + name;
     if (!value.isObject()) {
-        reportWrongType(
-            path,
-            QStringLiteral("the binyan %1 is %2, not an object, so the window reads it with no translation "
-                           "and no forms; write it as an object with \"תרגום\" and \"הטיה\"")
-                .arg(quotedFromFile(name), typeOf(value)));
+        reportWrongType(path, [&] {
+            return QStringLiteral(
+                       "the binyan %1 is %2, not an object, so the window reads it with no translation "
+                       "and no forms; write it as an object with \"תרגום\" and \"הטיה\"")
+                .arg(quotedFromFile(name), typeOf(value));
+        });
         return;
     }
     const QJsonObject binyan = value.toObject();
@@ -479,15 +503,16 @@ void FileChecker::checkBinyan(const QString &name, const QJsonValue &value)
         if (key == translationKey.text) {
             if (it.value().isString())
                 continue;
-            reportWrongType(
-                path + key,
-                QStringLiteral("the translation (תרגום) of %1 is %2, not a string, so the window shows none; "
-                               "write it as one string in double quotes")
-                    .arg(quotedFromFile(name), typeOf(it.value())));
+            reportWrongType(path + key, [&] {
+                return QStringLiteral(
+                           "the translation (תרגום) of %1 is %2, not a string, so the window shows none; "
+                           "write it as one string in double quotes")
+                    .arg(quotedFromFile(name), typeOf(it.value()));
+            });
         } else if (key == conjugationKey.text) {
             checkConjugation(path + key, name, it.value());
         } else {
-            checkUnknownKey(path, key, binyanObjectKeys(),
+            checkUnknownKey(path, key, formatWords().binyanObject,
                             QStringLiteral("in the binyan ") + quotedFromFile(name));
         }
     }
@@ -496,11 +521,12 @@ void FileChecker::checkBinyan(const QString &name, const QJsonValue &value)
 void FileChecker::checkConjugation(const JsonPath &path, const QString &binyan, const QJsonValue &value)
 {
     if (!value.isObject()) {
-        reportWrongType(
-            path,
-            QStringLiteral("the conjugation (הטיה) of %1 is %2, not an object, so the window reads no forms "
-                           "of it; write it as an object with \"הווה\", \"עבר\" and \"עתיד\"")
-                .arg(quotedFromFile(binyan), typeOf(value)));
+        reportWrongType(path, [&] {
+            return QStringLiteral(
+                       "the conjugation (הטיה) of %1 is %2, not an object, so the window reads no forms "
+                       "of it; write it as an object with \"הווה\", \"עבר\" and \"עתיד\"")
+                .arg(quotedFromFile(binyan), typeOf(value));
+        });
         return;
     }
     const QJsonObject conjugation = value.toObject();
@@ -508,7 +534,7 @@ void FileChecker::checkConjugation(const JsonPath &path, const QString &binyan, 
         if (tenseKeys().contains(it.key()))
             checkTense(path + it.key(), binyan, it.key(), it.value());
         else
-            checkUnknownKey(path, it.key(), tenseKeys(),
+            checkUnknownKey(path, it.key(), formatWords().tenses,
                             QStringLiteral("in the conjugation (הטיה) of ") + quotedFromFile(binyan));
     }
 }
@@ -517,11 +543,12 @@ void FileChecker::checkTense(const JsonPath &path, const QString &binyan, const 
                              const QJsonValue &value)
 {
     if (!value.isObject()) {
-        reportWrongType(
-            path, QStringLiteral(
-                      "the %1 of %2 is %3, not an object, so the window reads none of it; write it as an "
-                      "object from person to form")
-                      .arg(tenseName(tense), quotedFromFile(binyan), typeOf(value)));
+        reportWrongType(path, [&] {
+            return QStringLiteral(
+                       "the %1 of %2 is %3, not an object, so the window reads none of it; write it as an "
+                       "object from person to form")
+                .arg(tenseName(tense), quotedFromFile(binyan), typeOf(value));
+        });
         return;
     }
     const QJsonObject forms = value.toObject();
@@ -529,68 +556,69 @@ void FileChecker::checkTense(const JsonPath &path, const QString &binyan, const 
         checkFormKey(path, binyan, tense, it.key());
         if (it.value().isString())
             continue;
-        reportWrongType(
-            path + it.key(),
-            QStringLiteral("the form of %1 in the %2 of %3 is %4, not a string, so the window reads it as "
-                           "empty; write it in double quotes")
-                .arg(quotedFromFile(it.key()), tenseName(tense), quotedFromFile(binyan), typeOf(it.value())));
+        reportWrongType(path + it.key(), [&] {
+            return QStringLiteral(
+                       "the form of %1 in the %2 of %3 is %4, not a string, so the window reads it as "
+                       "empty; write it in double quotes")
+                .arg(quotedFromFile(it.key()), tenseName(tense), quotedFromFile(binyan), typeOf(it.value()));
+        });
     }
 }
 
 void FileChecker::checkFormKey(const JsonPath &path, const QString &binyan, const QString &tense,
                                const QString &key)
 {
-    const QList<QString> &words = tenseVocabulary(tense).words;
+    const SpelledWords &spelled = tenseWords(tense);
+    const QList<QString> &words = spelled.words;
     if (words.contains(key))
         return;
-    QString what;
+    const bool personInPresent = tense == presentKey.text && pastVocabulary().words.contains(key);
+    const bool futureOnly =
+        !personInPresent && tense != futureKey.text && futureVocabulary().words.contains(key);
     QList<QString> meant;
-    const QList<QString> &future = futureVocabulary().words;
-    if (tense == presentKey.text && pastVocabulary().words.contains(key)) {
-        const QString present = presentKeyOf(key);
-        if (present.isEmpty()) {
-            what = QStringLiteral("the present is keyed by ") + listed(words, "and");
-        } else {
-            meant = {present};
-            what = QStringLiteral("did you mean %1? The present is keyed by %2")
-                       .arg(quotedFromFile(present), listed(words, "and"));
-        }
-    } else if (tense != futureKey.text && future.contains(key)) {
-        what = QStringLiteral("the infinitive and the imperatives stand in the future (עתיד)");
-    } else {
-        meant = likelyMeant(key, words);
-        what = meant.isEmpty() ? QStringLiteral("its keys are ") + listed(words, "and")
-                               : QStringLiteral("did you mean %1?").arg(listed(meant, "or"));
-    }
+    if (personInPresent && !presentKeyOf(key).isEmpty())
+        meant = {presentKeyOf(key)};
+    else if (!personInPresent && !futureOnly)
+        meant = likelyMeant(key, spelled);
     if (meant.size() == 1)
         explain(path + meant.first());
-    report(Finding::Error, "unknown-form-key",
-           QStringLiteral(
-               "%1 is not a key of the %2 of %3: the look-up finds its form, but the table never shows "
-               "it; %4")
-               .arg(quotedFromFile(key), tenseName(tense), quotedFromFile(binyan), what),
-           atKey(path + key));
+    report(Finding::Error, "unknown-form-key", atKey(path + key), [&] {
+        QString what;
+        if (futureOnly)
+            what = QStringLiteral("the infinitive and the imperatives stand in the future (עתיד)");
+        else if (!meant.isEmpty())
+            what = QStringLiteral("did you mean %1?").arg(listed(meant, "or"));
+        if (personInPresent)
+            what += what.isEmpty() ? QStringLiteral("the present is keyed by ") + listed(words, "and")
+                                   : QStringLiteral(" The present is keyed by ") + listed(words, "and");
+        else if (what.isEmpty())
+            what = QStringLiteral("its keys are ") + listed(words, "and");
+        return QStringLiteral(
+                   "%1 is not a key of the %2 of %3: the look-up finds its form, but the table never shows "
+                   "it; %4")
+            .arg(quotedFromFile(key), tenseName(tense), quotedFromFile(binyan), what);
+    });
 }
 
-void FileChecker::checkUnknownKey(const JsonPath &path, const QString &key, const QList<QString> &words,
+void FileChecker::checkUnknownKey(const JsonPath &path, const QString &key, const SpelledWords &words,
                                   const QString &where)
 {
     const QList<QString> meant = likelyMeant(key, words);
     if (meant.isEmpty()) {
-        report(Finding::Warning, "unknown-key",
-               QStringLiteral("unknown key %1 %2, which the window ignores; the keys here are %3")
-                   .arg(quotedFromFile(key), where, listed(words, "and")),
-               atKey(path + key));
+        report(Finding::Warning, "unknown-key", atKey(path + key), [&] {
+            return QStringLiteral("unknown key %1 %2, which the window ignores; the keys here are %3")
+                .arg(quotedFromFile(key), where, listed(words.words, "and"));
+        });
         return;
     }
     for (const QString &word : meant)
         explain(path + word);
-    report(Finding::Error, "misspelt-key",
-           QStringLiteral("unknown key %1 %2, %3; did you mean %4?")
-               .arg(quotedFromFile(key), where,
-                    meant.size() == 1 ? missedFor(meant.first()) : QStringLiteral("which the window ignores"),
-                    listed(meant, "or")),
-           atKey(path + key));
+    report(Finding::Error, "misspelt-key", atKey(path + key), [&] {
+        return QStringLiteral("unknown key %1 %2, %3; did you mean %4?")
+            .arg(quotedFromFile(key), where,
+                 meant.size() == 1 ? missedFor(meant.first()) : QStringLiteral("which the window ignores"),
+                 listed(meant, "or"));
+    });
 }
 
 void FileChecker::checkRepeatedKeys()
@@ -620,12 +648,12 @@ void FileChecker::checkRepeatedKeys()
                         .arg(tenseName(object.at(3).key), quotedFromFile(object.at(1).key));
         else
             continue;
-        report(
-            Finding::Error, "repeated-key",
-            QStringLiteral("%1 is given twice %2, and the window keeps only the later one; remove or rename "
-                           "one")
-                .arg(quotedFromFile(repeated.key), where),
-            atOffset(repeated.earlier));
+        report(Finding::Error, "repeated-key", atOffset(repeated.earlier), [&] {
+            return QStringLiteral(
+                       "%1 is given twice %2, and the window keeps only the later one; remove or rename "
+                       "one")
+                .arg(quotedFromFile(repeated.key), where);
+        });
     }
 }
 
@@ -634,18 +662,19 @@ void FileChecker::checkVerb(const Verb &verb, const QJsonObject &root)
     const JsonPath lemmaPath{{lemmaKey.text.toString()}};
     const JsonPath binyanimPath{{binyanimKey.text.toString()}};
     if (verb.lemma.isEmpty() && !isExplained(lemmaPath)) {
-        report(
-            Finding::Error, "lemma-missing",
-            QStringLiteral("no lemma (פעל), so the window passes over the file; add the verb's citation form "
-                           "under \"פעל\""),
-            {});
+        report(Finding::Error, "lemma-missing", {}, [&] {
+            return QStringLiteral(
+                "no lemma (פעל), so the window passes over the file; add the verb's citation form "
+                "under \"פעל\"");
+        });
     }
     if (verb.binyanim.isEmpty() && !isExplained(binyanimPath)) {
-        report(
-            Finding::Warning, "no-forms",
-            QStringLiteral("the verb has no binyanim, so the window finds none of its forms; add them under "
-                           "\"בניינים\""),
-            root.contains(binyanimKey.text) ? atKey(binyanimPath) : Place());
+        report(Finding::Warning, "no-forms", root.contains(binyanimKey.text) ? atKey(binyanimPath) : Place(),
+               [&] {
+                   return QStringLiteral(
+                       "the verb has no binyanim, so the window finds none of its forms; add them under "
+                       "\"בניינים\"");
+               });
     }
 
     QSet<QString> forms;
@@ -665,12 +694,12 @@ void FileChecker::checkVerb(const Verb &verb, const QJsonObject &root)
             || std::any_of(tenseKeys().cbegin(), tenseKeys().cend(),
                            [&](const QString &tense) { return isExplained(conjugationPath + tense); });
         if (noForms && !conjugationExplained) {
-            report(
-                Finding::Warning, "no-forms",
-                QStringLiteral("the binyan %1 has no forms, so the window shows it with empty rows; add its "
-                               "conjugation (הטיה), or remove it")
-                    .arg(quotedFromFile(it.key())),
-                atKey(path));
+            report(Finding::Warning, "no-forms", atKey(path), [&] {
+                return QStringLiteral(
+                           "the binyan %1 has no forms, so the window shows it with empty rows; add its "
+                           "conjugation (הטיה), or remove it")
+                    .arg(quotedFromFile(it.key()));
+            });
         }
         if (!noForms)
             checkForms(path, it.key(), binyan, conjugation);
@@ -684,11 +713,12 @@ void FileChecker::checkVerb(const Verb &verb, const QJsonObject &root)
         return;
     forms.remove(QString());
     if (!forms.isEmpty() && !forms.contains(verb.lemma)) {
-        report(Finding::Warning, "lemma-not-a-form",
-               QStringLiteral("the lemma %1 is none of the verb's forms; check its spelling (the library's "
-                              "lemma is the past \"הוא\" form of the verb's first binyan)")
-                   .arg(quotedFromFile(verb.lemma)),
-               atValue(lemmaPath));
+        report(Finding::Warning, "lemma-not-a-form", atValue(lemmaPath), [&] {
+            return QStringLiteral(
+                       "the lemma %1 is none of the verb's forms; check its spelling (the library's "
+                       "lemma is the past \"הוא\" form of the verb's first binyan)")
+                .arg(quotedFromFile(verb.lemma));
+        });
     }
     const QString lemma = withOrdinaryLetters(verb.lemma);
     for (qsizetype i = 0; i < verb.root.size(); ++i) {
@@ -698,10 +728,12 @@ void FileChecker::checkVerb(const Verb &verb, const QJsonObject &root)
             continue;
         report(
             Finding::Warning, "root-not-in-lemma",
-            QStringLiteral("the root letter %1 does not occur in the lemma %2; check the root letters (שורש) "
+            atValue(JsonPath{{rootKey.text.toString()}} << JsonStep{QString(), i}), [&] {
+                return QStringLiteral(
+                           "the root letter %1 does not occur in the lemma %2; check the root letters (שורש) "
                            "and the lemma (פעל)")
-                .arg(quotedFromFile(letter), quotedFromFile(verb.lemma)),
-            atValue(JsonPath{{rootKey.text.toString()}} << JsonStep{QString(), i}));
+                    .arg(quotedFromFile(letter), quotedFromFile(verb.lemma));
+            });
     }
 }
 
@@ -722,12 +754,12 @@ void FileChecker::checkForms(const JsonPath &binyanPath, const QString &binyan, 
         if (isExplained(tensePath))
             continue;
         if (!conjugation.contains(tense)) {
-            report(
-                Finding::Warning, "missing-tense",
-                QStringLiteral("the binyan %1 has no %2, so its %3 cells stay empty; add it if the verb has "
-                               "one")
-                    .arg(quotedFromFile(binyan), tenseName(tense), tenseName(tense).section(u' ', 0, 0)),
-                atKey(conjugationPath));
+            report(Finding::Warning, "missing-tense", atKey(conjugationPath), [&] {
+                return QStringLiteral(
+                           "the binyan %1 has no %2, so its %3 cells stay empty; add it if the verb has "
+                           "one")
+                    .arg(quotedFromFile(binyan), tenseName(tense), tenseName(tense).section(u' ', 0, 0));
+            });
             continue;
         }
         QList<QString> missing;
@@ -736,21 +768,23 @@ void FileChecker::checkForms(const JsonPath &binyanPath, const QString &binyan, 
                 missing.append(key);
         }
         if (missing.size() == tenseRowKeys(tense).size()) {
-            report(Finding::Warning, "missing-persons",
-                   QStringLiteral("the %1 of %2 has none of its %3, so its cells stay empty; add them if the "
-                                  "verb has them")
-                       .arg(tenseName(tense), quotedFromFile(binyan),
-                            tense == presentKey.text ? QStringLiteral("four forms")
-                                                     : QStringLiteral("ten persons")),
-                   atKey(tensePath));
+            report(Finding::Warning, "missing-persons", atKey(tensePath), [&] {
+                return QStringLiteral(
+                           "the %1 of %2 has none of its %3, so its cells stay empty; add them if the "
+                           "verb has them")
+                    .arg(tenseName(tense), quotedFromFile(binyan),
+                         tense == presentKey.text ? QStringLiteral("four forms")
+                                                  : QStringLiteral("ten persons"));
+            });
         } else if (!missing.isEmpty()) {
-            report(Finding::Warning, "missing-persons",
-                   QStringLiteral("the %1 of %2 lacks %3, so %4 cells stay empty; add %5 if the verb has %6")
-                       .arg(tenseName(tense), quotedFromFile(binyan), listed(missing, "and"),
-                            missing.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"),
-                            missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
-                            missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),
-                   atKey(tensePath));
+            report(Finding::Warning, "missing-persons", atKey(tensePath), [&] {
+                return QStringLiteral(
+                           "the %1 of %2 lacks %3, so %4 cells stay empty; add %5 if the verb has %6")
+                    .arg(tenseName(tense), quotedFromFile(binyan), listed(missing, "and"),
+                         missing.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"),
+                         missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
+                         missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+            });
         }
         for (auto it = map->constBegin(); it != map->constEnd(); ++it) {
             const JsonPath formPath = tensePath + it.key();
@@ -759,25 +793,26 @@ void FileChecker::checkForms(const JsonPath &binyanPath, const QString &binyan, 
             const QString of = QStringLiteral("of %1 in the %2 of %3")
                                    .arg(quotedFromFile(it.key()), tenseName(tense), quotedFromFile(binyan));
             if (it.value().isEmpty()) {
-                report(
-                    Finding::Warning, "empty-form",
-                    QStringLiteral("the form %1 is empty, so Generate on an empty box finds this verb; write "
-                                   "the form, or remove the key")
-                        .arg(of),
-                    atValue(formPath));
+                report(Finding::Warning, "empty-form", atValue(formPath), [&] {
+                    return QStringLiteral(
+                               "the form %1 is empty, so Generate on an empty box finds this verb; write "
+                               "the form, or remove the key")
+                        .arg(of);
+                });
             } else if (hasVowelPoints(it.value())) {
-                report(
-                    Finding::Warning, "vowel-points",
-                    QStringLiteral("the form %1 %2 has vowel points, which a learner does not type, and the "
-                                   "look-up compares forms exactly; write it without them")
-                        .arg(quotedFromFile(it.value()), of),
-                    atValue(formPath));
+                report(Finding::Warning, "vowel-points", atValue(formPath), [&] {
+                    return QStringLiteral(
+                               "the form %1 %2 has vowel points, which a learner does not type, and the "
+                               "look-up compares forms exactly; write it without them")
+                        .arg(quotedFromFile(it.value()), of);
+                });
             } else if (hasLatinLetters(it.value())) {
-                report(Finding::Warning, "latin-letters",
-                       QStringLiteral("the form %1 %2 has Latin letters, so the look-up will not find what a "
-                                      "learner types in Hebrew; write it in Hebrew letters")
-                           .arg(quotedFromFile(it.value()), of),
-                       atValue(formPath));
+                report(Finding::Warning, "latin-letters", atValue(formPath), [&] {
+                    return QStringLiteral(
+                               "the form %1 %2 has Latin letters, so the look-up will not find what a "
+                               "learner types in Hebrew; write it in Hebrew letters")
+                        .arg(quotedFromFile(it.value()), of);
+                });
             }
         }
     }

@@ -14,6 +14,7 @@ constexpr qsizetype longestKeyLooked = 64;
 QString spellingCore(const QString &word)
 {
     QString core;
+    core.reserve(word.size());
     for (const QChar c : word.trimmed()) {
         if (c != u'ו' && c != u'י' && !(c.unicode() >= 0x0591 && c.unicode() <= 0x05C7 && c.isMark()))
             core += c;
@@ -21,8 +22,27 @@ QString spellingCore(const QString &word)
     return withOrdinaryLetters(core);
 }
 
+// Whether one letter added, dropped or put for another makes one word of the
+// other (two different words).
+bool oneLetterApart(QStringView a, QStringView b)
+{
+    if (a.size() > b.size())
+        std::swap(a, b);
+    if (b.size() - a.size() > 1)
+        return false;
+    qsizetype i = 0;
+    while (i < a.size() && a.at(i) == b.at(i))
+        ++i;
+    if (i == b.size())
+        return false; // the same word
+    // The rest must be equal once the letter at i is dropped from the longer,
+    // or put for the other.
+    const qsizetype skip = a.size() == b.size() ? 1 : 0;
+    return a.sliced(std::min(i + skip, a.size())) == b.sliced(i + 1);
+}
+
 // Letters added, dropped or put for others to make one word of the other.
-qsizetype editDistance(const QString &a, const QString &b)
+qsizetype editDistance(QStringView a, QStringView b)
 {
     std::vector<qsizetype> row(size_t(b.size()) + 1);
     for (qsizetype j = 0; j <= b.size(); ++j)
@@ -54,21 +74,29 @@ QString withOrdinaryLetters(QString word)
     return word;
 }
 
-QList<QString> likelyMeant(const QString &key, const QList<QString> &words)
+SpelledWords::SpelledWords(const QList<QString> &words)
+    : words(words)
 {
-    if (key.size() > longestKeyLooked || words.contains(key))
+    for (const QString &word : words)
+        cores.append(spellingCore(word));
+}
+
+QList<QString> likelyMeant(const QString &key, const SpelledWords &spelled)
+{
+    if (key.size() > longestKeyLooked || spelled.words.contains(key))
         return {};
     // A word spelled otherwise comes before one a letter away: אתמ is אתם
     // with an ordinary mem, though it is a letter away from את and אתן too.
     const QString keyCore = spellingCore(key);
     QList<QString> nearest;
     std::pair<bool, qsizetype> best;
-    for (const QString &word : words) {
-        const bool otherSpelling = spellingCore(word) == keyCore;
-        const qsizetype distance = editDistance(key, word);
-        if (distance > 1 && !otherSpelling)
+    for (qsizetype i = 0; i < spelled.words.size(); ++i) {
+        const QString &word = spelled.words.at(i);
+        const bool near = oneLetterApart(key, word);
+        const bool otherSpelling = spelled.cores.at(i) == keyCore;
+        if (!near && !otherSpelling)
             continue;
-        const std::pair<bool, qsizetype> rank(!otherSpelling, distance);
+        const std::pair<bool, qsizetype> rank(!otherSpelling, near ? 1 : editDistance(key, word));
         if (nearest.isEmpty() || rank < best) {
             nearest = {word};
             best = rank;

@@ -13,7 +13,15 @@
 // number of added or dropped ו and י, as full and defective spelling differ.
 // Of those, the other spellings before the rest, and then the ones fewest
 // letters away, in the order of words; none for a word of words itself.
-QList<QString> likelyMeant(const QString &key, const QList<QString> &words);
+struct SpelledWords
+{
+    explicit SpelledWords(const QList<QString> &words);
+
+    QList<QString> words;
+    QList<QString> cores; // each word without what spellings add or drop
+};
+
+QList<QString> likelyMeant(const QString &key, const SpelledWords &words);
 
 // The word with each final letter (ך, ם, ן, ף, ץ) as its ordinary form.
 QString withOrdinaryLetters(QString word);
