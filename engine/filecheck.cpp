@@ -220,6 +220,30 @@ QString pathKey(const JsonPath &path)
     return key;
 }
 
+// The strings that the file gives as forms, wherever they stand: every string
+// below the root's members but the lemma and the root letters, other than a
+// translation.
+QSet<QString> formsOfFile(const QJsonObject &root)
+{
+    QSet<QString> forms;
+    QList<std::pair<QString, QJsonValue>> members;
+    for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
+        if (it.key() != lemmaKey.text && it.key() != rootKey.text)
+            members.append({it.key(), it.value()});
+    }
+    while (!members.isEmpty()) {
+        const auto [key, value] = members.takeLast();
+        if (value.isString() && key != translationKey.text && !value.toString().isEmpty())
+            forms.insert(value.toString());
+        const QJsonObject object = value.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+            members.append({it.key(), it.value()});
+        for (const QJsonValue &element : value.toArray())
+            members.append({QString(), element});
+    }
+    return forms;
+}
+
 // Where a finding points: a member's key or value, a byte of the parser's
 // text, or nowhere.
 struct Place
@@ -348,9 +372,14 @@ FileChecker::FileChecker(const QByteArray &content)
         const bool empty = parserText.trimmed().isEmpty();
         QJsonParseError told;
         told.error = reading.parseError;
-        // The parser stops one past where it finds the fault; a comma with no
-        // member after it is the fault itself.
-        qsizetype place = std::max(0, error.offset - 1);
+        // The parser tells the place one past the character it stopped at,
+        // but for text after the document, which it tells at its first
+        // character; the end of the text is the end. A comma with no member
+        // after it is the fault itself.
+        const qsizetype end = parserText.size();
+        qsizetype place =
+            reading.parseError == QJsonParseError::GarbageAtEnd ? error.offset : error.offset - 1;
+        place = empty ? 0 : std::clamp<qsizetype>(error.offset >= end ? end : place, 0, end);
         if (reading.parseError == QJsonParseError::MissingObject) {
             qsizetype before = place - 1;
             while (before >= 0 && QByteArrayView(" \t\n").contains(parserText.at(before)))
@@ -677,7 +706,6 @@ void FileChecker::checkVerb(const Verb &verb, const QJsonObject &root)
                });
     }
 
-    QSet<QString> forms;
     const QJsonObject binyanim = root.value(binyanimKey.text).toObject();
     for (auto it = verb.binyanim.constBegin(); it != verb.binyanim.constEnd(); ++it) {
         const Binyan &binyan = it.value();
@@ -703,19 +731,16 @@ void FileChecker::checkVerb(const Verb &verb, const QJsonObject &root)
         }
         if (!noForms)
             checkForms(path, it.key(), binyan, conjugation);
-        for (const FormMap *tense : {&binyan.hatya.present, &binyan.hatya.past, &binyan.hatya.future}) {
-            for (const QString &form : *tense)
-                forms.insert(form);
-        }
     }
 
     if (verb.lemma.isEmpty())
         return;
-    forms.remove(QString());
+    // Also the forms that a misspelt key keeps from the window.
+    const QSet<QString> forms = formsOfFile(root);
     if (!forms.isEmpty() && !forms.contains(verb.lemma)) {
         report(Finding::Warning, "lemma-not-a-form", atValue(lemmaPath), [&] {
             return QStringLiteral(
-                       "the lemma %1 is none of the verb's forms; check its spelling (the library's "
+                       "the lemma %1 is none of the file's forms; check its spelling (the library's "
                        "lemma is the past \"הוא\" form of the verb's first binyan)")
                 .arg(quotedFromFile(verb.lemma));
         });
@@ -778,12 +803,12 @@ void FileChecker::checkForms(const JsonPath &binyanPath, const QString &binyan, 
             });
         } else if (!missing.isEmpty()) {
             report(Finding::Warning, "missing-persons", atKey(tensePath), [&] {
-                return QStringLiteral(
-                           "the %1 of %2 lacks %3, so %4 cells stay empty; add %5 if the verb has %6")
+                const bool one = missing.size() == 1;
+                return QStringLiteral("the %1 of %2 lacks %3, so %4; add %5 if the verb has %5")
                     .arg(tenseName(tense), quotedFromFile(binyan), listed(missing, "and"),
-                         missing.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"),
-                         missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
-                         missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+                         one ? QStringLiteral("its cell stays empty")
+                             : QStringLiteral("their cells stay empty"),
+                         one ? QStringLiteral("it") : QStringLiteral("them"));
             });
         }
         for (auto it = map->constBegin(); it != map->constEnd(); ++it) {
@@ -828,7 +853,7 @@ void FileChecker::resolvePlaces()
     const JsonPath lemmaPath{{lemmaKey.text.toString()}};
     if (!check.lemma.isEmpty())
         paths.append(lemmaPath);
-    const QList<JsonPlace> places = findJsonPlaces(parserText, paths);
+    const QList<JsonPlace> places = paths.isEmpty() ? QList<JsonPlace>() : findJsonPlaces(parserText, paths);
 
     QList<qsizetype> offsets;
     qsizetype found = 0;

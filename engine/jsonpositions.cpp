@@ -43,7 +43,8 @@ int hexDigit(char c)
 // The bytes between a string's quotes as Qt's parser gives them. It reads a
 // string without escapes at once, and so drops a BOM that begins it, as
 // QString::fromUtf8 does; one with escapes character by character, which
-// keeps every BOM. An escape it does not know stands for its character.
+// keeps every BOM. An escape it does not know stands for the byte after the
+// backslash, read as Latin-1.
 QString decodedString(QByteArrayView raw)
 {
     if (!raw.contains('\\'))
@@ -86,11 +87,31 @@ QString decodedString(QByteArrayView raw)
             break;
         }
         default:
-            decoded += decoder.decode(raw.sliced(backslash + 1, 1));
+            decoded += QChar(uchar(escaped));
             break;
         }
     }
     return decoded;
+}
+
+bool endsScalar(char c)
+{
+    switch (c) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\r':
+    case ',':
+    case ':':
+    case '{':
+    case '}':
+    case '[':
+    case ']':
+    case '"':
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The text's tokens one by one, with a stack of its own: a byte for each
@@ -100,8 +121,10 @@ class JsonScanner
 public:
     enum Token { End, ObjectStart, ObjectEnd, ArrayStart, ArrayEnd, Key, Scalar };
 
+    // A BOM that begins the text is passed over, as by Qt's parser.
     explicit JsonScanner(QByteArrayView text)
         : text(text)
+        , at(text.startsWith("\xEF\xBB\xBF") ? 3 : 0)
     {}
 
     Token next()
@@ -149,7 +172,10 @@ public:
                 return isKey ? Key : Scalar;
             }
             default:
-                while (at < text.size() && !std::strchr(" \t\n\r,:{}[]\"", text.at(at)))
+                // A number, true, false, null, or bytes that are none: up to
+                // the next blank or punctuation, and at least the first.
+                ++at;
+                while (at < text.size() && !endsScalar(text.at(at)))
                     ++at;
                 expectingKey = false;
                 return Scalar;
@@ -340,26 +366,57 @@ QList<JsonPlace> findJsonPlaces(QByteArrayView text, const QList<JsonPath> &path
     return tree.places();
 }
 
+namespace {
+
+// A key of an object, known by its text's hash until two of them share one.
+struct ObjectMember
+{
+    size_t hash;
+    qsizetype key; // its opening quote
+};
+
+// The object's members that a later member of the same key replaces.
+void appendReplaced(QByteArrayView text, const JsonPath &object, std::vector<ObjectMember> &members,
+                    QList<RepeatedKey> &replaced)
+{
+    const auto keyAt = [text](qsizetype quote) {
+        return decodedString(text.sliced(quote + 1, stringEnd(text, quote) - quote - 1));
+    };
+    std::stable_sort(members.begin(), members.end(),
+                     [](const ObjectMember &a, const ObjectMember &b) { return a.hash < b.hash; });
+    // Among the members of one hash, each is held against the later ones, as
+    // two keys may share a hash.
+    for (size_t first = 0; first < members.size();) {
+        size_t end = first + 1;
+        while (end < members.size() && members[end].hash == members[first].hash)
+            ++end;
+        for (size_t i = first; i + 1 < end; ++i) {
+            const QString key = keyAt(members[i].key);
+            for (size_t j = i + 1; j < end; ++j) {
+                if (keyAt(members[j].key) == key) {
+                    replaced.append({object, key, members[i].key});
+                    break;
+                }
+            }
+        }
+        first = end;
+    }
+}
+
+} // namespace
+
 QList<RepeatedKey> findRepeatedKeys(QByteArrayView text, int depth)
 {
-    struct Member
-    {
-        size_t hash;
-        qsizetype key; // its opening quote
-    };
     struct Frame
     {
         bool object;
         qsizetype elements = 0;
         QString lastKey{};
-        std::vector<Member> members{};
+        std::vector<ObjectMember> members{};
     };
     std::vector<Frame> frames;
     JsonPath path; // of the innermost frame
     QList<RepeatedKey> repeated;
-    const auto keyAt = [text](qsizetype quote) {
-        return decodedString(text.sliced(quote + 1, stringEnd(text, quote) - quote - 1));
-    };
     JsonScanner scanner(text);
     for (JsonScanner::Token token; (token = scanner.next()) != JsonScanner::End;) {
         switch (token) {
@@ -386,39 +443,14 @@ QList<RepeatedKey> findRepeatedKeys(QByteArrayView text, int depth)
             }
             break;
         case JsonScanner::ObjectEnd:
-        case JsonScanner::ArrayEnd: {
+        case JsonScanner::ArrayEnd:
             if (frames.empty())
-                return repeated;
-            Frame &frame = frames.back();
-            // Members of one key have one hash; among those of one hash, each
-            // is compared with the later ones, as two keys may share a hash.
-            std::vector<Member> &members = frame.members;
-            std::stable_sort(members.begin(), members.end(),
-                             [](const Member &a, const Member &b) { return a.hash < b.hash; });
-            QList<RepeatedKey> found;
-            for (size_t first = 0; first < members.size();) {
-                size_t end = first + 1;
-                while (end < members.size() && members[end].hash == members[first].hash)
-                    ++end;
-                for (size_t i = first; i + 1 < end; ++i) {
-                    const QString key = keyAt(members[i].key);
-                    for (size_t j = i + 1; j < end; ++j) {
-                        if (keyAt(members[j].key) == key) {
-                            found.append({path, key, members[i].key});
-                            break;
-                        }
-                    }
-                }
-                first = end;
-            }
-            std::sort(found.begin(), found.end(),
-                      [](const RepeatedKey &a, const RepeatedKey &b) { return a.earlier < b.earlier; });
-            repeated += found;
+                break;
+            appendReplaced(text, path, frames.back().members, repeated);
             frames.pop_back();
             if (!frames.empty())
                 path.removeLast();
             break;
-        }
         case JsonScanner::Scalar:
             if (!frames.empty() && !frames.back().object)
                 ++frames.back().elements;
@@ -427,6 +459,8 @@ QList<RepeatedKey> findRepeatedKeys(QByteArrayView text, int depth)
             break;
         }
     }
+    std::sort(repeated.begin(), repeated.end(),
+              [](const RepeatedKey &a, const RepeatedKey &b) { return a.earlier < b.earlier; });
     return repeated;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the verb file reader: scripts/fuzz.sh SECONDS [WORKERS] [TARGET].
-# TARGET is verbfilefuzzer (the default) or readerdifffuzzer, which compares
-# the reader with the one it replaced.
+# TARGET is verbfilefuzzer (the default), readerdifffuzzer, which compares
+# the reader with the one it replaced, or jsonpositionsfuzzer, which holds
+# the check's JSON position finder to Qt's parser.
 # A clang build of its own in build/fuzz. The seeds are the odd verb files of
 # tests/data/hostile and the inputs kept in tests/fuzz/corpus, which stay as
 # they are; inputs found go to build/fuzz/corpus, and a crash, leak, timeout
