@@ -23,7 +23,7 @@ strip --remove-section=.comment --remove-section=.note --strip-unneeded stage/us
 chmod -R u=rwX,go=rX stage
 mkdir stage/DEBIAN
 # debian/control and debian/changelog are written by CMake (packaging/).
-dpkg-shlibdeps -Tdebian/substvars stage/usr/bin/hebrewverbs stage/usr/bin/hebrewverbs-report
+dpkg-shlibdeps -Tdebian/substvars stage/usr/bin/hebrewverbs stage/usr/bin/hebrewverbs-report stage/usr/bin/hebrewverbs-check
 dpkg-gencontrol -Tdebian/substvars -Pstage -fdebian/files
 (cd stage && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum) >stage/DEBIAN/md5sums
 chmod 644 stage/DEBIAN/*

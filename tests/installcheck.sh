@@ -23,7 +23,7 @@ cmake --build "$build" >/dev/null
 rm -rf "$prefix"
 cmake --install "$build" >/dev/null
 
-for program in hebrewverbs hebrewverbs-report; do
+for program in hebrewverbs hebrewverbs-report hebrewverbs-check; do
     [ -x "$prefix/bin/$program" ] || fail "no $program in $prefix/bin"
 done
 diff -r "$library" "$prefix/share/hebrewverbs/verbs" >/dev/null || fail "installed verbs differ from $library"
@@ -56,6 +56,10 @@ wait "$pid" 2>/dev/null || true
 
 # The installed report covers the installed library, from anywhere.
 report=$(cd "$elsewhere" && "$prefix/bin/hebrewverbs-report" 2>/dev/null) || fail "hebrewverbs-report failed"
+# The installed check reads the installed library as the program does: no error.
+checked=$(cd "$elsewhere" && "$prefix/bin/hebrewverbs-check" "$prefix/share/hebrewverbs/verbs" | tail -n 1) ||
+    fail "hebrewverbs-check finds errors in the installed library: $checked"
+[[ "$checked" == "$expected files checked: 0 errors, "* ]] || fail "hebrewverbs-check: $checked"
 rmdir "$elsewhere"
 reported=$(grep -c '^========================$' <<<"$report" || true)
 [ "$reported" -eq "$expected" ] || fail "hebrewverbs-report printed $reported of $expected verbs"
