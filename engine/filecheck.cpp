@@ -220,28 +220,32 @@ QString pathKey(const JsonPath &path)
     return key;
 }
 
-// The strings that the file gives as forms, wherever they stand: every string
-// below the root's members but the lemma and the root letters, other than a
-// translation.
-QSet<QString> formsOfFile(const QJsonObject &root)
+// Whether the file gives the lemma as a form: a string anywhere below the
+// objects of the root (the binyanim, also under a misspelt key), but for a
+// translation. Empty where the file gives no form at all.
+std::optional<bool> lemmaAmongForms(const QJsonObject &root, const QString &lemma)
 {
-    QSet<QString> forms;
-    QList<std::pair<QString, QJsonValue>> members;
-    for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
-        if (it.key() != lemmaKey.text && it.key() != rootKey.text)
-            members.append({it.key(), it.value()});
+    std::optional<bool> found;
+    QList<QJsonValue> containers;
+    for (const QJsonValue &value : root) {
+        if (value.isObject())
+            containers.append(value);
     }
-    while (!members.isEmpty()) {
-        const auto [key, value] = members.takeLast();
-        if (value.isString() && key != translationKey.text && !value.toString().isEmpty())
-            forms.insert(value.toString());
-        const QJsonObject object = value.toObject();
+    const auto look = [&](const QString &key, const QJsonValue &value) {
+        if (value.isObject() || value.isArray())
+            containers.append(value);
+        else if (value.isString() && key != translationKey.text && !value.toString().isEmpty())
+            found = found.value_or(false) || value.toString() == lemma;
+    };
+    while (!containers.isEmpty() && found != true) {
+        const QJsonValue container = containers.takeLast();
+        const QJsonObject object = container.toObject();
         for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-            members.append({it.key(), it.value()});
-        for (const QJsonValue &element : value.toArray())
-            members.append({QString(), element});
+            look(it.key(), it.value());
+        for (const QJsonValue &element : container.toArray())
+            look(QString(), element);
     }
-    return forms;
+    return found;
 }
 
 // Where a finding points: a member's key or value, a byte of the parser's
@@ -344,22 +348,20 @@ FileChecker::FileChecker(const QByteArray &content)
     QByteArray text = content;
     toVerbFileText(text);
     const FileReading reading = readVerbFromText(text);
-    parserText = jsonParserText(text);
 
-    // A file in UTF-16 or UTF-32 is valid UTF-8 once converted, its bad units
-    // already U+FFFD; a UTF-8 file is what it holds.
-    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(content);
-    if (!encoding || *encoding == QStringConverter::Utf8) {
-        const qsizetype bom = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-        const qsizetype invalid = firstInvalidUtf8(QByteArrayView(text).sliced(bom));
-        // Until there the parser's text is the file's, but for the BOM.
-        if (invalid >= 0) {
-            report(Finding::Warning, "not-utf8", atOffset(invalid), [&] {
-                return QStringLiteral(
-                    "bytes that are not UTF-8, the first here, which the window reads as U+FFFD; "
-                    "save the file as UTF-8");
-            });
-        }
+    // A file in UTF-16 or UTF-32 is UTF-8 once converted, its bad units
+    // U+FFFD already. Up to its first sequence that is not UTF-8, the text
+    // that the parser reads is this one, but for a BOM that begins it; a
+    // text without such a sequence is not decoded again.
+    const qsizetype bom = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const qsizetype invalid = firstInvalidUtf8(QByteArrayView(text).sliced(bom));
+    parserText = invalid >= 0 ? jsonParserText(text) : bom > 0 ? text.sliced(bom) : text;
+    if (invalid >= 0) {
+        report(Finding::Warning, "not-utf8", atOffset(invalid), [] {
+            return QStringLiteral(
+                "bytes that are not UTF-8, the first here, which the window reads as U+FFFD; "
+                "save the file as UTF-8");
+        });
     }
 
     switch (reading.rejection) {
@@ -387,7 +389,16 @@ FileChecker::FileChecker(const QByteArray &content)
             if (before >= 0 && parserText.at(before) == ',')
                 place = before;
         }
+        // A NUL byte is most often a file in UTF-16 without its BOM.
+        const bool nul = place < end && parserText.at(place) == '\0';
         report(Finding::Error, "json-syntax", atOffset(place), [&] {
+            if (nul) {
+                return QStringLiteral(
+                           "a NUL byte, which no JSON text holds, as in a file of UTF-16 without its "
+                           "byte-order mark; save the file as UTF-8 (the window passes over the "
+                           "file: \"%1\")")
+                    .arg(told.errorString());
+            }
             return syntaxErrorText(reading.parseError, empty)
                    + QStringLiteral(" (the window passes over the file: \"%1\")").arg(told.errorString());
         });
@@ -736,8 +747,7 @@ void FileChecker::checkVerb(const Verb &verb, const QJsonObject &root)
     if (verb.lemma.isEmpty())
         return;
     // Also the forms that a misspelt key keeps from the window.
-    const QSet<QString> forms = formsOfFile(root);
-    if (!forms.isEmpty() && !forms.contains(verb.lemma)) {
+    if (lemmaAmongForms(root, verb.lemma) == false) {
         report(Finding::Warning, "lemma-not-a-form", atValue(lemmaPath), [&] {
             return QStringLiteral(
                        "the lemma %1 is none of the file's forms; check its spelling (the library's "

@@ -113,6 +113,18 @@ void tst_FileCheck::finding_data()
         "file: "
         "\"illegal value\")",
         true);
+    QTest::newRow("UTF-16 without its BOM")
+        << QByteArray()
+        << QByteArray(QStringEncoder(QStringConverter::Utf16LE)(QStringLiteral("{\"פעל\": \"כתב\"}")))
+        << QStringList{"v.json:1:2: error: a NUL byte, which no JSON text holds, as in a file of UTF-16 "
+                       "without its "
+                       "byte-order mark; save the file as UTF-8 (the window passes over the file: "
+                       "\"unterminated "
+                       "object\")",
+                       "v.json:1:5: warning: bytes that are not UTF-8, the first here, which the window "
+                       "reads as "
+                       "U+FFFD; save the file as UTF-8"}
+        << true;
     row("document an array", "", R"([{"פעל": "כתב"}])",
         "v.json:1:1: error: the document is an array, not an object, so the window passes over the file "
         "(\"Invalid JSON root object\"); take the verb's object out of the array",

@@ -1,9 +1,11 @@
 // libFuzzer target: arbitrary bytes as the text of a verb file. The JSON
 // position finder must find every member that Qt's parser finds, at a key
-// and a value of the right kind, and the places of the text must be those
-// counted plainly; then the whole check of the same bytes must go through.
+// and a value of the right kind, the places of the text must be those
+// counted plainly, and valid UTF-8 must be what the parser is given; then
+// the whole check of the same bytes must go through.
 #include "engine/filecheck.h"
 #include "engine/jsonpositions.h"
+#include "engine/verbreading.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -145,6 +147,9 @@ void checkUtf8(const QByteArray &text)
         fail("the text is told valid UTF-8 where Qt says otherwise", text);
     if (invalid >= 0 && !QByteArrayView(text).first(invalid).isValidUtf8())
         fail("a sequence not UTF-8 before the first one told", text);
+    // The check takes text that is UTF-8 for the parser's, but for a BOM.
+    if (invalid < 0 && jsonParserText(text) != (text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text))
+        fail("the parser is given other text than valid UTF-8 without its BOM", text);
 }
 
 void discardMessage(QtMsgType, const QMessageLogContext &, const QString &)
