@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -51,7 +52,8 @@ bool beginsValue(char c, const QJsonValue &value)
     case QJsonValue::Null:
         return c == 'n';
     case QJsonValue::Double:
-        return c == '-' || (c >= '0' && c <= '9');
+        // Qt's parser takes a number that begins with a point, too.
+        return c != '\0' && std::strchr("-+.0123456789", c);
     case QJsonValue::Undefined:
         break;
     }
