@@ -154,16 +154,7 @@ void checkUtf8(const QByteArray &text)
         fail("the parser is given other text than valid UTF-8 without its BOM", text);
 }
 
-void discardMessage(QtMsgType, const QMessageLogContext &, const QString &)
-{}
-
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    qInstallMessageHandler(discardMessage);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
