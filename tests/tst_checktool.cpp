@@ -35,13 +35,17 @@ CheckRun runCheck(const QString &workingDir, const QStringList &arguments)
     return run;
 }
 
-const QByteArray wholeVerb = readFile(QStringLiteral(SAMPLE_DIR "/ABHN.json"));
+// A sample verb file, found also by a run as nobody (asnobody.h).
+QByteArray sampleVerb()
+{
+    return readFile(besideTestProgram(QStringLiteral(SAMPLE_DIR "/ABHN.json")));
+}
 
 // The example of a user's file: the pi'el's conjugation key spelled in full.
-QByteArray misspeltConjugation()
+QByteArray misspeltConjugation(const QByteArray &verb)
 {
     const QByteArray key = "\"הטיה\"";
-    return QByteArray(wholeVerb).replace(wholeVerb.indexOf(key), key.size(), "\"הטייה\"");
+    return QByteArray(verb).replace(verb.indexOf(key), key.size(), "\"הטייה\"");
 }
 
 const QString misspeltLine = QStringLiteral("LMD.json:12:7: error: unknown key \"הטייה\" in the binyan "
@@ -85,13 +89,15 @@ private slots:
 
 private:
     QTemporaryDir dir;
+    QByteArray wholeVerb;
 };
 
 void tst_CheckTool::initTestCase()
 {
+    wholeVerb = sampleVerb();
     QVERIFY(!wholeVerb.isEmpty());
     writeFile(dir.filePath(QStringLiteral("ABHN.json")), wholeVerb);
-    writeFile(dir.filePath(QStringLiteral("LMD.json")), misspeltConjugation());
+    writeFile(dir.filePath(QStringLiteral("LMD.json")), misspeltConjugation(wholeVerb));
     writeFile(dir.filePath(QStringLiteral("empty.json")), QByteArray(wholeVerb).replace("\"מאבחן\"", "\"\""));
     QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("folder"))));
     writeFile(dir.filePath(QStringLiteral("folder/a.json")), wholeVerb);
@@ -289,7 +295,7 @@ void tst_CheckTool::badInput()
 // the window's "Cannot open file" when its folder is.
 void tst_CheckTool::unreadableFile()
 {
-    RUN_AS_NOBODY(QStringLiteral(CHECK_TOOL));
+    RUN_AS_NOBODY(QStringLiteral(CHECK_TOOL), QStringLiteral(SAMPLE_DIR "/ABHN.json"));
     QTemporaryDir work;
     QVERIFY(QDir().mkdir(work.filePath(QStringLiteral("verbs"))));
     const QString path = work.filePath(QStringLiteral("verbs/v.json"));
