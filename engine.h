@@ -31,6 +31,12 @@
 //   listing        the folder's verb files, as QDir::entryList names them
 //   parallelloader the listed files read on the pool and merged in order
 //   report         the plain-text report
+// and hebrewverbs-check's, which reads files as the loader does:
+//   filecheck      a verb file held against what the window makes of it
+//   pathcheck      a file or folder named to the check, as the loader lists it
+//   checkoutput    the findings as lines of text or of JSON
+//   jsonpositions  where members stand in a JSON text, and their lines
+//   keysuggestion  the words of the format a mistyped key was meant as
 
 #ifndef ENGINE_H
 #define ENGINE_H

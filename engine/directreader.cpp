@@ -184,11 +184,11 @@ bool readHatya(TextReader &reader, Hatya *hatya)
 {
     Hatya read;
     const bool complete = readObject(reader, [&](QByteArrayView key) {
-        if (key == QByteArrayView(u8"הווה"))
+        if (key == presentKey.utf8)
             return readForms(reader, presentVocabulary(), &read.present);
-        if (key == QByteArrayView(u8"עבר"))
+        if (key == pastKey.utf8)
             return readForms(reader, pastVocabulary(), &read.past);
-        if (key == QByteArrayView(u8"עתיד"))
+        if (key == futureKey.utf8)
             return readForms(reader, futureVocabulary(), &read.future);
         return false;
     });
@@ -200,9 +200,9 @@ bool readHatya(TextReader &reader, Hatya *hatya)
 bool readBinyan(TextReader &reader, Binyan *binyan)
 {
     return readObject(reader, [&](QByteArrayView key) {
-        if (key == QByteArrayView(u8"תרגום"))
+        if (key == translationKey.utf8)
             return readText(reader, &binyan->translation);
-        if (key == QByteArrayView(u8"הטיה"))
+        if (key == conjugationKey.utf8)
             return readHatya(reader, &binyan->hatya);
         return false;
     });
@@ -230,11 +230,11 @@ bool readVerbDirectly(QByteArrayView text, Verb *verb)
     TextReader reader{text.begin(), text.end()};
     Verb read;
     const bool complete = readObject(reader, [&](QByteArrayView key) {
-        if (key == QByteArrayView(u8"פעל"))
+        if (key == lemmaKey.utf8)
             return readText(reader, &read.lemma);
-        if (key == QByteArrayView(u8"שורש"))
+        if (key == rootKey.utf8)
             return readRoot(reader, &read.root);
-        if (key == QByteArrayView(u8"בניינים"))
+        if (key == binyanimKey.utf8)
             return readMap(reader, binyanVocabulary(), &read.binyanim, readBinyan);
         return false;
     });

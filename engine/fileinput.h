@@ -14,4 +14,13 @@ bool readFileBytes(const QString &filePath, QByteArray &bytes);
 // The same for a regular file of the native file system.
 bool readRegularFileBytes(const QString &filePath, QByteArray &bytes);
 
+// For a path that may name anything: its first limit bytes (all of them for
+// a negative limit) if it is a regular file or a link to one. It is opened
+// without blocking and looked at before it is read, so that a FIFO or a
+// device stops nobody. Otherwise false, with why in English.
+bool readRegularFileOnly(const QString &path, QByteArray &bytes, QString &why, qsizetype limit = -1);
+
+// Why the folder cannot be listed, in English; empty if it can.
+QString folderListingError(const QString &path);
+
 #endif // FILEINPUT_H

@@ -18,6 +18,19 @@ namespace {
 
 constexpr QStringView verbFileFilter = u"*.json";
 
+// The filter as QDir matches it: its wildcard, letter case ignored. Each
+// listing makes its own, as one may run on each of several threads.
+QRegularExpression verbFileNames()
+{
+    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(verbFileFilter.toString()),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+bool takesName(const QString &name, const QRegularExpression &verbFileNames)
+{
+    return !name.isEmpty() && !name.startsWith(u'.') && verbFileNames.match(name).hasMatch();
+}
+
 #ifdef _DIRENT_HAVE_D_TYPE
 
 // QDir::Files without QDir::System, for one folder entry: a regular file, or a
@@ -59,18 +72,14 @@ QList<ListedEntry> nativeVerbFiles(const QDir &folder)
         QString sortKey;
         bool regular;
     };
-    // The filter as QDir matches it: its wildcard, letter case ignored.
-    const QRegularExpression filter(
-        QRegularExpression::wildcardToRegularExpression(verbFileFilter.toString()),
-        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression names = verbFileNames();
     std::vector<Entry> entries;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArrayView nativeName(entry->d_name);
         if (!nativeName.isValidUtf8())
             continue;
         QString name = decodeName(nativeName);
-        if (name.isEmpty() || name.startsWith(u'.') || !filter.match(name).hasMatch()
-            || !listedAsFile(nativePath, entry->d_name, entry->d_type))
+        if (!takesName(name, names) || !listedAsFile(nativePath, entry->d_name, entry->d_type))
             continue;
         QString sortKey = name.toLower();
         const bool regular = entry->d_type == DT_REG && !name.startsWith(u':');
@@ -105,4 +114,9 @@ QList<ListedEntry> listVerbFiles(const QDir &folder)
     for (const QString &name : folder.entryList({verbFileFilter.toString()}, QDir::Files, QDir::NoSort))
         files.append({name, folder.filePath(name)});
     return files;
+}
+
+bool listingTakesName(const QString &name)
+{
+    return takesName(name, verbFileNames());
 }

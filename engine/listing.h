@@ -21,4 +21,8 @@ struct ListedEntry
 
 QList<ListedEntry> listVerbFiles(const QDir &folder);
 
+// Whether the listing takes a file of this name, its type aside: one that
+// ends in ".json", letter case ignored, and is not hidden.
+bool listingTakesName(const QString &name);
+
 #endif // LISTING_H

@@ -48,20 +48,25 @@ FileReading cannotOpen()
     return rejected(FileReading::CannotOpen);
 }
 
-FileReading readVerbFromText(const QByteArray &text)
+QByteArray jsonParserText(const QByteArray &text)
 {
-    FileReading direct;
-    if (readVerbDirectly(text, &direct.verb))
-        return direct;
-
     // A verb file is read as text: each sequence that is not UTF-8 stands for
     // U+FFFD and a leading BOM is dropped. It is decoded whole, on purpose:
     // Qt 6.4's text stream decodes 16 KiB at a time and loses the character
     // after a bad sequence that a cut splits.
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString decoded = decoder.decode(text);
+    return decoded.toUtf8();
+}
+
+FileReading readVerbFromText(const QByteArray &text)
+{
+    FileReading direct;
+    if (readVerbDirectly(text, &direct.verb))
+        return direct;
+
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(decoded.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(jsonParserText(text), &error);
     if (error.error != QJsonParseError::NoError)
         return rejected(FileReading::ParseError, error.error);
     if (!document.isObject())
@@ -71,11 +76,13 @@ FileReading readVerbFromText(const QByteArray &text)
     return reading;
 }
 
-FileReading readVerbFromContent(QByteArray &content)
+void toVerbFileText(QByteArray &content)
 {
     const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(content);
-    if (encoding && *encoding != QStringConverter::Utf8)
-        return readVerbFromText(utf8OfWideText(content, *encoding));
+    if (encoding && *encoding != QStringConverter::Utf8) {
+        content = utf8OfWideText(content, *encoding);
+        return;
+    }
     // Text mode drops every CR. Dropping them as bytes, before the text is
     // decoded, reads every UTF-8 file as Qt's text stream does, which drops
     // them after decoding, but for a CR inside a multi-byte sequence: the
@@ -84,6 +91,11 @@ FileReading readVerbFromContent(QByteArray &content)
     // is copied or decoded here.
     if (content.contains('\r'))
         content.removeIf([](char c) { return c == '\r'; });
+}
+
+FileReading readVerbFromContent(QByteArray &content)
+{
+    toVerbFileText(content);
     return readVerbFromText(content);
 }
 

@@ -29,8 +29,17 @@ FileReading readVerbFile(const QString &filePath, bool regularFile);
 // CRs are dropped in place, as a file read in text mode has none.
 FileReading readVerbFromContent(QByteArray &content);
 
+// The content, in place, as the text that readVerbFromText reads: a file in
+// UTF-16 or UTF-32 as UTF-8, every CR dropped. UTF-8 keeps its BOM and any
+// sequence that is not UTF-8.
+void toVerbFileText(QByteArray &content);
+
 // UTF-8 text with LF line ends; a byte that is not UTF-8 reads as U+FFFD.
 FileReading readVerbFromText(const QByteArray &text);
+
+// That text as Qt's JSON parser is given it: each sequence that is not UTF-8
+// as U+FFFD, a leading BOM dropped.
+QByteArray jsonParserText(const QByteArray &text);
 
 void writeWarning(const FileReading &reading, const QString &filePath);
 

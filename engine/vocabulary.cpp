@@ -1,5 +1,37 @@
 #include "vocabulary.h"
 
+#include <initializer_list>
+
+namespace {
+
+QList<QString> keyTexts(std::initializer_list<FileKey> keys)
+{
+    QList<QString> texts;
+    for (const FileKey &key : keys)
+        texts.append(key.text.toString());
+    return texts;
+}
+
+} // namespace
+
+const QList<QString> &rootObjectKeys()
+{
+    static const QList<QString> keys = keyTexts({lemmaKey, rootKey, binyanimKey});
+    return keys;
+}
+
+const QList<QString> &binyanObjectKeys()
+{
+    static const QList<QString> keys = keyTexts({translationKey, conjugationKey});
+    return keys;
+}
+
+const QList<QString> &tenseKeys()
+{
+    static const QList<QString> keys = keyTexts({presentKey, pastKey, futureKey});
+    return keys;
+}
+
 Vocabulary::Vocabulary(const QList<QString> &words)
     : words(words)
 {

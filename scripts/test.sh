@@ -16,6 +16,8 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$(
 bash scripts/fuzz.sh 30
 # And the reader against its previous version, so that the two stay equal.
 bash scripts/fuzz.sh 20 1 readerdifffuzzer
+# And the check's JSON position finder against Qt's parser.
+bash scripts/fuzz.sh 20 1 jsonpositionsfuzzer
 # And the words of a text, their letters and their readings.
 bash scripts/fuzz.sh 20 1 wordsfuzzer
 

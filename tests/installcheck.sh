@@ -23,7 +23,7 @@ cmake --build "$build" >/dev/null
 rm -rf "$prefix"
 cmake --install "$build" >/dev/null
 
-for program in hebrewverbs hebrewverbs-lookup hebrewverbs-report; do
+for program in hebrewverbs hebrewverbs-check hebrewverbs-lookup hebrewverbs-report; do
     [ -x "$prefix/bin/$program" ] || fail "no $program in $prefix/bin"
 done
 diff -r "$library" "$prefix/share/hebrewverbs/verbs" >/dev/null || fail "installed verbs differ from $library"
@@ -60,6 +60,10 @@ report=$(cd "$elsewhere" && "$prefix/bin/hebrewverbs-report" 2>/dev/null) || fai
 lookup=$(cd "$elsewhere" && "$prefix/bin/hebrewverbs-lookup" איבדתי) || fail "hebrewverbs-lookup found no איבדתי"
 grep -qF "exact, the window's answer: אבד, pi'el" <<<"$lookup" || fail "hebrewverbs-lookup answered: $lookup"
 [ -f "$prefix/share/bash-completion/completions/hebrewverbs-lookup" ] || fail "no bash completion for hebrewverbs-lookup"
+# The installed check reads the installed library as the program does: no error.
+checked=$(cd "$elsewhere" && "$prefix/bin/hebrewverbs-check" "$prefix/share/hebrewverbs/verbs" | tail -n 1) ||
+    fail "hebrewverbs-check finds errors in the installed library: $checked"
+[[ "$checked" == "$expected files checked: 0 errors, "* ]] || fail "hebrewverbs-check: $checked"
 rmdir "$elsewhere"
 reported=$(grep -c '^========================$' <<<"$report" || true)
 [ "$reported" -eq "$expected" ] || fail "hebrewverbs-report printed $reported of $expected verbs"

@@ -55,6 +55,7 @@ owners=$(awk '{ print $2 }' <<<"$listing" | sort -u)
 # Every file but the verbs, by name; the verbs must be those of lexicon/verbs.
 id=org.hebrewverbs.HebrewVerbs
 expected_files="usr/bin/hebrewverbs
+usr/bin/hebrewverbs-check
 usr/bin/hebrewverbs-lookup
 usr/bin/hebrewverbs-report
 usr/share/applications/$id.desktop
@@ -69,6 +70,7 @@ for size in 128 16 256 32 48 64; do
 done
 expected_files+="
 usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/man/man1/hebrewverbs-check.1.gz
 usr/share/man/man1/hebrewverbs-lookup.1.gz
 usr/share/man/man1/hebrewverbs-report.1.gz
 usr/share/man/man1/hebrewverbs.1.gz
@@ -85,7 +87,7 @@ rm -rf "$work"
 mkdir -p "$work"
 dpkg-deb --extract "$deb" "$work/root"
 root=$work/root
-for program in hebrewverbs hebrewverbs-lookup hebrewverbs-report; do
+for program in hebrewverbs hebrewverbs-check hebrewverbs-lookup hebrewverbs-report; do
     file "$root/usr/bin/$program" | grep -q 'ELF.*, stripped' || fail "$program is not stripped"
 done
 diff -r "$source_dir/lexicon/verbs" "$root/usr/share/hebrewverbs/verbs" >/dev/null || fail "verb files altered"
@@ -122,6 +124,12 @@ grep -qxF "$missing" "$window_log" || fail "the packaged hebrewverbs logged: $(c
 [ "$(grep -c -e '^Folder does not exist: ' -e '^Loaded verb: ' "$window_log")" -eq 1 ] ||
     fail "the packaged hebrewverbs logged: $(cat "$window_log")"
 
+# The packaged check finds no error in the packaged library.
+check_summary=$("$root/usr/bin/hebrewverbs-check" "$root/usr/share/hebrewverbs/verbs" | tail -n 1) ||
+    fail "the packaged hebrewverbs-check finds errors in the packaged library: $check_summary"
+[[ "$check_summary" == "$verb_count files checked: 0 errors, "* ]] ||
+    fail "the packaged hebrewverbs-check: $check_summary"
+
 lookup_log=$(without_library "$root/usr/bin/hebrewverbs-lookup" איבדתי 2>&1 >/dev/null) && lookup_status=0 || lookup_status=$?
 [ "$lookup_status" -eq 2 ] && [ "$lookup_log" = 'hebrewverbs-lookup: the verb folder "/usr/share/hebrewverbs/verbs" does not exist' ] ||
     fail "the packaged hebrewverbs-lookup gave $lookup_status and logged: $lookup_log"
@@ -147,7 +155,7 @@ for size in 16 32 48 64 128 256; do
     file "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "PNG image data, $size x $size," ||
         fail "the ${size}x${size} icon has another size"
 done
-for page in hebrewverbs hebrewverbs-lookup hebrewverbs-report; do
+for page in hebrewverbs hebrewverbs-check hebrewverbs-lookup hebrewverbs-report; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page.1: $warnings"
 done

@@ -1,0 +1,149 @@
+#include "pathcheck.h"
+
+#include "fileinput.h"
+#include "listing.h"
+#include "verbreading.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+Finding nameNotListed(const QString &name, const QString &lemma)
+{
+    QStringList reasons;
+    if (name.startsWith(u'.'))
+        reasons.append(QStringLiteral("begins with a dot"));
+    if (!name.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
+        reasons.append(QStringLiteral("does not end in \".json\""));
+    QString holds;
+    if (!lemma.isEmpty())
+        holds = QStringLiteral("the file holds the verb %1, but ").arg(quotedFromFile(lemma));
+    Finding finding;
+    finding.severity = Finding::Warning;
+    finding.kind = QStringLiteral("name-not-listed");
+    finding.message =
+        QStringLiteral("%1the window's folder listing passes over it, as its name %2; rename it")
+            .arg(holds, reasons.join(QStringLiteral(" and ")));
+    return finding;
+}
+
+void addFinding(FileCheck &file, const Finding &finding)
+{
+    (finding.severity == Finding::Error ? file.errors : file.warnings) += 1;
+    const auto after =
+        std::find_if(file.findings.begin(), file.findings.end(), [&finding](const Finding &other) {
+            return std::pair(other.line, other.column) > std::pair(finding.line, finding.column);
+        });
+    file.findings.insert(after, finding);
+}
+
+// A file of the folder, read as the loader reads it; a FIFO, a socket or a
+// device behind a link it does not open, and neither is it opened here.
+FileCheck checkListedFile(const ListedEntry &entry)
+{
+    QByteArray content;
+    QString why;
+    if (readRegularFileOnly(entry.path, content, why)) {
+        FileCheck file = checkVerbFileContent(content);
+        file.path = entry.path;
+        return file;
+    }
+    FileCheck file;
+    file.path = entry.path;
+    const QFileInfo info(entry.path);
+    if (info.isSymLink() && info.exists())
+        why = QStringLiteral("a link to ") + why;
+    Finding finding;
+    finding.kind = QStringLiteral("cannot-open");
+    finding.message =
+        QStringLiteral("the window cannot read this file (%1) and passes over it (\"Cannot open "
+                       "file\"); make it a readable verb file, or remove it")
+            .arg(why);
+    addFinding(file, finding);
+    return file;
+}
+
+// Whether a file that the listing leaves out may be a verb file: its text
+// begins with an object.
+bool beginsAsObject(const QString &path)
+{
+    constexpr qsizetype looked = 4096;
+    QByteArray start;
+    QString why;
+    if (!readRegularFileOnly(path, start, why, looked))
+        return false;
+    toVerbFileText(start);
+    const QByteArray text = jsonParserText(start).trimmed();
+    return text.startsWith('{');
+}
+
+PathCheck checkFolder(const QString &path)
+{
+    PathCheck folderCheck;
+    folderCheck.unreadable = folderListingError(path);
+    if (!folderCheck.unreadable.isEmpty())
+        return folderCheck;
+    const QDir folder(path);
+    const QList<ListedEntry> listed = listVerbFiles(folder);
+    QSet<QString> listedNames;
+    QHash<QString, qsizetype> lastOfLemma; // the file that the window keeps
+    for (const ListedEntry &entry : listed) {
+        listedNames.insert(entry.name);
+        folderCheck.files.append(checkListedFile(entry));
+        if (!folderCheck.files.last().lemma.isEmpty())
+            lastOfLemma.insert(folderCheck.files.last().lemma, folderCheck.files.size() - 1);
+    }
+    for (qsizetype i = 0; i < folderCheck.files.size(); ++i) {
+        FileCheck &file = folderCheck.files[i];
+        const qsizetype kept = lastOfLemma.value(file.lemma, i);
+        if (file.lemma.isEmpty() || kept == i)
+            continue;
+        Finding finding;
+        finding.severity = Finding::Warning;
+        finding.kind = QStringLiteral("duplicate-lemma");
+        finding.message =
+            QStringLiteral("the lemma %1 is also that of %2, which the window reads after this file "
+                           "and keeps in its place; give one of the two another lemma, or remove "
+                           "one")
+                .arg(quotedFromFile(file.lemma), quotedFromFile(listed.at(kept).name));
+        finding.line = file.lemmaLine;
+        finding.column = file.lemmaColumn;
+        addFinding(file, finding);
+    }
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names) {
+        const QString filePath = folder.filePath(name);
+        if (listedNames.contains(name) || !beginsAsObject(filePath))
+            continue;
+        const PathCheck unlisted = checkPath(filePath);
+        if (unlisted.files.isEmpty() || unlisted.files.first().lemma.isEmpty())
+            continue;
+        folderCheck.files.append(unlisted.files.first());
+    }
+    return folderCheck;
+}
+
+} // namespace
+
+PathCheck checkPath(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return checkFolder(path);
+    PathCheck pathCheck;
+    QByteArray content;
+    if (!readRegularFileOnly(path, content, pathCheck.unreadable))
+        return pathCheck;
+    FileCheck file = checkVerbFileContent(content);
+    file.path = path;
+    const QString name = QFileInfo(path).fileName();
+    if (!listingTakesName(name))
+        addFinding(file, nameNotListed(name, file.lemma));
+    pathCheck.files.append(file);
+    return pathCheck;
+}
