@@ -4,6 +4,7 @@
 // The window's own answer is marked among the readings.
 
 #include "output.h"
+#include "parallelfor.h"
 #include "studylist.h"
 #include "textinput.h"
 
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QtConcurrentMap>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -105,9 +105,9 @@ StudyList studyListOf(const FormIndex &index, const TextWords &words)
     studyWords.reserve(words.list().size());
     for (const TextWords::Entry &word : words.list())
         studyWords.append(StudyWord{word.word, word.count, {}, {}});
-    QtConcurrent::blockingMap(studyWords, [&index](StudyWord &word) {
-        word.letters = normalisedWord(word.word);
-        word.firstReading = readingsOf(index, word.word, 1);
+    parallelFor(studyWords.size(), [&index, words = studyWords.data()](qsizetype i) {
+        words[i].letters = normalisedWord(words[i].word);
+        words[i].firstReading = readingsOf(index, words[i].word, 1);
     });
     StudyList studyList;
     for (const StudyWord &word : std::as_const(studyWords))

@@ -1,9 +1,10 @@
 #include "output.h"
 
+#include "parallelfor.h"
+
 #include "engine/vocabulary.h"
 
 #include <QStringList>
-#include <QtConcurrentMap>
 
 #include <algorithm>
 
@@ -300,17 +301,23 @@ QString studyListText(const StudyList &list, bool withTables)
 {
     // A text's list runs to thousands of verbs: each verb's block is made on
     // its own, on every processor.
-    const QStringList blocks = QtConcurrent::blockingMapped(list.verbs, [withTables](const StudyVerb &verb) {
-        QString text = verb.verb->lemma + u'\n';
+    std::vector<QString> blocks(list.verbs.size());
+    parallelFor(list.verbs.size(), [&](qsizetype i) {
+        const StudyVerb &verb = list.verbs.at(i);
+        QString &text = blocks[i];
+        text = verb.verb->lemma + u'\n';
         for (const StudyBinyan &binyan : verb.binyanim) {
             text += QStringLiteral("  ") + binyanLine(binyan.binyan) + u'\n';
             text += QStringLiteral("    ") + wordCountsText(binyan.forms) + u'\n';
         }
-        return withTables ? text + conjugationText(*verb.verb) : text;
+        if (withTables)
+            text += conjugationText(*verb.verb);
     });
     QString text;
-    if (!blocks.isEmpty())
-        text = QStringLiteral("Verbs, in order of first appearance:\n") + blocks.join(QString());
+    if (!blocks.empty())
+        text = QStringLiteral("Verbs, in order of first appearance:\n");
+    for (const QString &block : blocks)
+        text += block;
     const QList<WordCount> &unread = list.unread.list();
     if (unread.isEmpty())
         return text + QStringLiteral("Words without a reading: none\n");
