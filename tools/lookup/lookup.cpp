@@ -58,7 +58,8 @@ void tell(const QString &message)
 
 QStringList wordsOf(const QString &line)
 {
-    return line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return line.split(blanks, Qt::SkipEmptyParts);
 }
 
 struct Options
