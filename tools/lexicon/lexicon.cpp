@@ -195,16 +195,27 @@ QString fileNameOfRoot(const QStringList &letters, int variant)
 }
 
 Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refilings, QStringList *errors,
-                     const IrregularVerbs &irregular, const QList<SharedForm> &sharedForms)
+                     const IrregularVerbs &irregular, const QList<SharedForm> &sharedForms,
+                     const QList<UsualParadigm> &usualParadigms)
 {
     Lexicon lexicon;
     LexiconFigures &figures = lexicon.figures;
     const QList<VerbLine> lines = readGeneratorOutput(generatorOutput, errors);
     RootGroups groups = groupLinesByRoot(lines, refilings, figures, errors);
     const QList<IrregularInfinitive> infinitives = fileIrregularVerbs(irregular, groups, figures, errors);
+    QHash<QString, QList<const UsualParadigm *>> usualOfRoot; // by root letters, joined
+    for (const UsualParadigm &usual : usualParadigms) {
+        QString error;
+        const QString letters = rootLettersOfWord(usual.root, &error).join(QString());
+        if (!groups.contains(letters))
+            errors->append(QStringLiteral("usual paradigm line %1: no verb has the root %2")
+                               .arg(usual.line)
+                               .arg(usual.root));
+        usualOfRoot[letters].append(&usual);
+    }
     QList<LexiconVerb> verbs;
-    for (const RootGroup &group : std::as_const(groups))
-        verbs += verbsOfRoot(group, figures);
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group)
+        verbs += verbsOfRoot(*group, usualOfRoot.value(group.key()), figures, errors);
     addVerbs(lexicon, verbs, errors);
     std::sort(lexicon.verbs.begin(), lexicon.verbs.end(),
               [](const LexiconVerb &a, const LexiconVerb &b) { return a.fileName < b.fileName; });

@@ -4,7 +4,8 @@
 //   generatoroutput.cpp  the generator's output read into verb lines and their blocks
 //   paradigms.cpp        each block of a line read into one binyan's paradigm
 //   refiling.cpp         the lines filed by root (refilings), the irregular verbs, the tables
-//   verbs.cpp            the paradigms of one root made into verbs, one file each
+//   verbs.cpp            the paradigms of one root made into verbs, one file each, the
+//                        usual paradigm of a binyan in the first
 //   lemmas.cpp           each verb's lemma, no two verbs with one lemma or file name
 //   moods.cpp            the infinitives and imperatives mended, or left out where
 //                        they would take another binyan's answer
@@ -127,9 +128,11 @@ inline int formsIn(const LexiconTense &tense)
 }
 
 // The verbs of one root, binyanim in the order of binyanNames(), numbered in
-// their file names; still without lemma. A verb without any binyan is
-// counted among the lines without a verb and left out.
-QList<LexiconVerb> verbsOfRoot(const RootGroup &group, LexiconFigures &figures);
+// their file names, each paradigm of usual in the first; still without
+// lemma. A verb without any binyan is counted among the lines without a verb
+// and left out.
+QList<LexiconVerb> verbsOfRoot(const RootGroup &group, const QList<const UsualParadigm *> &usual,
+                               LexiconFigures &figures, QStringList *errors);
 // Counts verbs, roots, binyanim and forms.
 void countLibrary(Lexicon &lexicon);
 

@@ -68,6 +68,7 @@ cmake -S . -B build/lexicon -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=
 cmake --build build/lexicon --target makelexicon >/dev/null
 build/lexicon/tools/lexicon/makelexicon "$work/generate/verbs.hif" tools/lexicon/refile.txt \
     "$source_dir/biza-verbs.hif" tools/lexicon/irregular.txt tools/lexicon/sharedforms.txt \
+    tools/lexicon/usualparadigms.txt \
     tools/lexicon/glosses.txt "$repo/lexicon/verbs"
 
 if [ "$found_version" != "1.4-3.1" ]; then
