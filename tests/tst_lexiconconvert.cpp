@@ -151,6 +151,12 @@ private slots:
     void sharedFormTable();
     void sharedFormProblems_data();
     void sharedFormProblems();
+    void mendedFormInItsSlot_data();
+    void mendedFormInItsSlot();
+    void mendedFormTable_data();
+    void mendedFormTable();
+    void mendedFormProblems_data();
+    void mendedFormProblems();
     void usualParadigmFirst_data();
     void usualParadigmFirst();
     void usualParadigmTable_data();
@@ -894,6 +900,170 @@ void tst_LexiconConvert::sharedFormProblems()
     QFETCH(QString, expectedError);
     QStringList errors;
     buildLexicon(sharedMoods(), {}, &errors, {}, {sharedForm});
+    QCOMPARE(errors, QStringList{expectedError});
+}
+
+namespace {
+
+// The slots of a binyan of the one verb of the file that the tests of the
+// mended forms look at, "-" for one the file leaves out.
+QStringList slotsShown(const Verb &verb, const QString &binyan)
+{
+    const Hatya &hatya = verb.binyanim.value(binyan).hatya;
+    QStringList shown = {hatya.past.value(u"אני"_s, u"-"_s)};
+    for (const QString &key : infinitiveKeys() + imperativeKeys())
+        shown.append(hatya.future.value(key, u"-"_s));
+    return shown;
+}
+
+} // namespace
+
+void tst_LexiconConvert::mendedFormInItsSlot_data()
+{
+    QTest::addColumn<QList<MendedForm>>("mendedForms");
+    // past אני, the infinitive, the four imperatives
+    QTest::addColumn<QStringList>("qal");
+    QTest::addColumn<QStringList>("piel");
+
+    const QStringList qal = {u"גדלתי"_s, u"לגדל"_s, u"גדל"_s, u"גדלי"_s, u"גדלו"_s, u"גדלנה"_s};
+    const QStringList piel = {u"גידלתי"_s, u"לגדל"_s, u"-"_s, u"גדלי"_s, u"-"_s, u"גדלנה"_s};
+    QTest::newRow("none listed: as the generator gives them") << QList<MendedForm>() << qal << piel;
+    QTest::newRow("a past form")
+        << QList<MendedForm>{{1, u"גדל"_s, u"פעל"_s, Past, u"אני"_s, u"גדולתי"_s, u"x"_s}}
+        << QStringList{u"גדולתי"_s, u"לגדל"_s, u"גדל"_s, u"גדלי"_s, u"גדלו"_s, u"גדלנה"_s} << piel;
+    // The generator's גדל is the qal's past; the readers' is no tense form.
+    QTest::newRow("an imperative in place of one left out")
+        << QList<MendedForm>{{1, u"גדל"_s, u"פיעל"_s, Imperative, u"ציווי אתה"_s, u"גדלל"_s, u"x"_s}} << qal
+        << QStringList{u"גידלתי"_s, u"לגדל"_s, u"גדלל"_s, u"גדלי"_s, u"-"_s, u"גדלנה"_s};
+    QTest::newRow("imperatives not in use left out")
+        << QList<MendedForm>{{1, u"גדל"_s, u"פעל"_s, Imperative, u"ציווי אתה"_s, QString(), u"x"_s},
+                             {2, u"גדל"_s, u"פעל"_s, Imperative, u"ציווי אתן"_s, QString(), u"x"_s}}
+        << QStringList{u"גדלתי"_s, u"לגדל"_s, u"-"_s, u"גדלי"_s, u"גדלו"_s, u"-"_s} << piel;
+    QTest::newRow("every imperative left out")
+        << QList<MendedForm>{{1, u"גדל"_s, u"פיעל"_s, Imperative, u"ציווי את"_s, QString(), u"x"_s},
+                             {2, u"גדל"_s, u"פיעל"_s, Imperative, u"ציווי אתן"_s, QString(), u"x"_s}}
+        << qal << QStringList{u"גידלתי"_s, u"לגדל"_s, u"-"_s, u"-"_s, u"-"_s, u"-"_s};
+    // Mended first, a form is still left out where it is another binyan's tense form.
+    QTest::newRow("an imperative spelled like the qal's past")
+        << QList<MendedForm>{{1, u"גדל"_s, u"פיעל"_s, Imperative, u"ציווי את"_s, u"גדלתי"_s, u"x"_s}} << qal
+        << QStringList{u"גידלתי"_s, u"לגדל"_s, u"-"_s, u"-"_s, u"-"_s, u"גדלנה"_s};
+}
+
+void tst_LexiconConvert::mendedFormInItsSlot()
+{
+    QFETCH(QList<MendedForm>, mendedForms);
+    QFETCH(QStringList, qal);
+    QFETCH(QStringList, piel);
+
+    QStringList errors;
+    const Lexicon lexicon = buildLexicon(sharedMoods(), {}, &errors, {}, {}, {}, mendedForms);
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(lexicon.verbs.size(), 1);
+    const Verb read = verbFromFileContent(verbFileJson(lexicon.verbs.first()), u"GDL.json"_s);
+    QCOMPARE(slotsShown(read, u"פעל"_s), qal);
+    QCOMPARE(slotsShown(read, u"פיעל"_s), piel);
+    QCOMPARE(lexicon.figures.formsMended, mendedForms.size());
+}
+
+void tst_LexiconConvert::mendedFormTable_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QList<MendedForm>>("mendedForms");
+    QTest::addColumn<QStringList>("expectedErrors");
+
+    const QString format =
+        u"expected <lemma>\\t<binyan>\\t<slot>\\t<reader A's form>\\t<reader B's>\\t<reason>"_s;
+    QTest::newRow("both readers alike, comments, blank lines, CR LF")
+        << u"# mended\n\nירא\tפעל\tעתיד ציווי אתה\tירא\tירא\t as in the future \r\n"_s
+        << QList<MendedForm>{{3, u"ירא"_s, u"פעל"_s, Imperative, u"ציווי אתה"_s, u"ירא"_s,
+                              u"as in the future"_s}}
+        << QStringList();
+    QTest::newRow("each part by its object and key")
+        << u"חי\tפיעל\tעבר אני\tחייתי\tחייתי\tx\nחי\tפיעל\tהווה יחידה\tמחייה\tמחייה\tx\n"
+           "חי\tפיעל\tעתיד הוא\tיחייה\tיחייה\tx\nחי\tפיעל\tעתיד שם הפועל\tלחיות\tלחיות\tx\n"_s
+        << QList<MendedForm>{{1, u"חי"_s, u"פיעל"_s, Past, u"אני"_s, u"חייתי"_s, u"x"_s},
+                             {2, u"חי"_s, u"פיעל"_s, Present, u"יחידה"_s, u"מחייה"_s, u"x"_s},
+                             {3, u"חי"_s, u"פיעל"_s, Future, u"הוא"_s, u"יחייה"_s, u"x"_s},
+                             {4, u"חי"_s, u"פיעל"_s, Infinitive, u"שם הפועל"_s, u"לחיות"_s, u"x"_s}}
+        << QStringList();
+    QTest::newRow("an imperative not in use")
+        << u"יבש\tפעל\tעתיד ציווי את\t-\t-\tnone in use\n"_s
+        << QList<MendedForm>{{1, u"יבש"_s, u"פעל"_s, Imperative, u"ציווי את"_s, QString(), u"none in use"_s}}
+        << QStringList();
+    QTest::newRow("readers who differ")
+        << u"ינק\tפעל\tעתיד ציווי את\tינקי\t?\tx\n"_s << QList<MendedForm>()
+        << QStringList{u"mended form line 1: the readers give two forms; only a slot both fill alike is "
+                       "listed"_s};
+    QTest::newRow("a tense form left out")
+        << u"יבש\tפעל\tעתיד אתה\t-\t-\tx\n"_s << QList<MendedForm>()
+        << QStringList{
+               u"mended form line 1: a tense keeps all its forms; only an infinitive or imperative is "
+               "left out"_s};
+    QTest::newRow("no binyan") << u"יבש\tקל\tעתיד ציווי את\t-\t-\tx\n"_s << QList<MendedForm>()
+                               << QStringList{u"mended form line 1: \"קל\" is not a binyan name"_s};
+    QTest::newRow("no slot") << u"יבש\tפעל\tעתיד ציווי\t-\t-\tx\nיבש\tפעל\tהווה אני\t-\t-\tx\n"_s
+                             << QList<MendedForm>()
+                             << QStringList{
+                                    u"mended form line 1: \"עתיד ציווי\" is not a slot of a verb file"_s,
+                                    u"mended form line 2: \"הווה אני\" is not a slot of a verb file"_s};
+    QTest::newRow("no reason") << u"יבש\tפעל\tעתיד ציווי את\t-\t-\t \n"_s << QList<MendedForm>()
+                               << QStringList{u"mended form line 1: "_s + format};
+    QTest::newRow("listed twice")
+        << u"ירא\tפעל\tעתיד ציווי אתה\tירא\tירא\tx\nירא\tפעל\tעתיד ציווי אתה\t-\t-\ty\n"_s
+        << QList<MendedForm>{{1, u"ירא"_s, u"פעל"_s, Imperative, u"ציווי אתה"_s, u"ירא"_s, u"x"_s}}
+        << QStringList{u"mended form line 2: עתיד ציווי אתה of the פעל of ירא is listed again (first on "
+                       "line 1)"_s};
+}
+
+void tst_LexiconConvert::mendedFormTable()
+{
+    QFETCH(QString, table);
+    QFETCH(QList<MendedForm>, mendedForms);
+    QFETCH(QStringList, expectedErrors);
+    QStringList errors;
+    const QList<MendedForm> parsed = parseMendedForms(table, &errors);
+    QCOMPARE(errors, expectedErrors);
+    QCOMPARE(parsed.size(), mendedForms.size());
+    for (qsizetype i = 0; i < parsed.size(); ++i) {
+        QCOMPARE(parsed.at(i).line, mendedForms.at(i).line);
+        QCOMPARE(parsed.at(i).lemma, mendedForms.at(i).lemma);
+        QCOMPARE(parsed.at(i).binyan, mendedForms.at(i).binyan);
+        QCOMPARE(parsed.at(i).tense, mendedForms.at(i).tense);
+        QCOMPARE(parsed.at(i).key, mendedForms.at(i).key);
+        QCOMPARE(parsed.at(i).form, mendedForms.at(i).form);
+        QCOMPARE(parsed.at(i).reason, mendedForms.at(i).reason);
+    }
+}
+
+void tst_LexiconConvert::mendedFormProblems_data()
+{
+    QTest::addColumn<MendedForm>("mendedForm");
+    QTest::addColumn<QString>("expectedError");
+
+    QTest::newRow("no verb with the lemma")
+        << MendedForm{4, u"גידל"_s, u"פיעל"_s, Past, u"אני"_s, u"גדלתי"_s, u"x"_s}
+        << u"mended form line 4: no verb has the lemma גידל"_s;
+    QTest::newRow("no such binyan") << MendedForm{4, u"גדל"_s, u"התפעל"_s, Past, u"אני"_s, u"גדלתי"_s, u"x"_s}
+                                    << u"mended form line 4: גדל has no התפעל"_s;
+    QTest::newRow("no such part") << MendedForm{4,         u"גדל"_s,   u"פיעל"_s, Present,
+                                                u"יחיד"_s, u"מגודל"_s, u"x"_s}
+                                  << u"mended form line 4: the פיעל of גדל has no הווה יחיד"_s;
+    QTest::newRow("the generator's own form")
+        << MendedForm{4, u"גדל"_s, u"פעל"_s, Imperative, u"ציווי את"_s, u"גדלי"_s, u"x"_s}
+        << u"mended form line 4: the פעל of גדל already has גדלי in עתיד ציווי את"_s;
+}
+
+void tst_LexiconConvert::mendedFormProblems()
+{
+    QFETCH(MendedForm, mendedForm);
+    QFETCH(QString, expectedError);
+    // The pi'el of the fixture has no present.
+    const QStringList moods = {u"מקור"_s, u"ציווי"_s};
+    const QString output = mark(1, u"גדל פ,קל_אפעל,פי"_s) + paradigm(u"גדל"_s).chopped(6)
+                           + paradigm(u"גדל"_s, moods) + paradigm(u"גידל"_s, {u"עבר"_s, u"עתיד"_s}).chopped(6)
+                           + paradigm(u"גדל"_s, moods);
+    QStringList errors;
+    buildLexicon(output, {}, &errors, {}, {}, {}, {mendedForm});
     QCOMPARE(errors, QStringList{expectedError});
 }
 
@@ -1725,12 +1895,14 @@ struct MakelexiconRun
 {
     MakelexiconRun(const QByteArray &glosses, const QByteArray &refilings,
                    const QByteArray &irregularTable = "יכל\tיכל\tפעל\twhole\nלומר\t-\t-\tinfinitive\n",
-                   const QByteArray &sharedForms = "# none\n", const QByteArray &usualParadigms = "# none\n")
+                   const QByteArray &sharedForms = "# none\n", const QByteArray &usualParadigms = "# none\n",
+                   const QByteArray &mendedForms = "# none\n")
     {
         writeFile(glossPath, glosses);
         writeFile(refilingPath, refilings);
         writeFile(sharedPath, sharedForms);
         writeFile(usualPath, usualParadigms);
+        writeFile(mendedPath, mendedForms);
         QString error;
         writeFile(irregularPath, encodeHebrew8(irregularParadigm(u"יכל"_s) + u"-----\nלומר\n"_s, &error));
         writeFile(irregularTablePath, irregularTable);
@@ -1741,7 +1913,7 @@ struct MakelexiconRun
     {
         process.start(QStringLiteral(MAKELEXICON),
                       {QStringLiteral(TEST_DATA_DIR "/lexicon/excerpt.hif"), refilingPath, irregularPath,
-                       irregularTablePath, sharedPath, usualPath, glossPath, folder});
+                       irregularTablePath, sharedPath, usualPath, mendedPath, glossPath, folder});
         return process.waitForFinished(60000);
     }
 
@@ -1753,6 +1925,7 @@ struct MakelexiconRun
     const QString irregularTablePath = dir.filePath(u"irregular.txt"_s);
     const QString sharedPath = dir.filePath(u"sharedforms.txt"_s);
     const QString usualPath = dir.filePath(u"usualparadigms.txt"_s);
+    const QString mendedPath = dir.filePath(u"mendedforms.txt"_s);
     QProcess process;
 };
 
@@ -1786,7 +1959,8 @@ void tst_LexiconConvert::commandWritesFolder()
                         "irregular infinitives left out: 0\n"
                         "qal imperatives given the vowel of their future: 0\n"
                         "shared infinitives and imperatives left to another binyan: 0\n"
-                        "paradigms put in their root's first verb as the usual one: 0\n"));
+                        "paradigms put in their root's first verb as the usual one: 0\n"
+                        "forms set or left out as two readers gave them: 0\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files),
              (QStringList{u"ABD.json"_s, u"ABHN.json"_s, u"BQW.json"_s, u"EYE.json"_s, u"notes.txt"_s,
                           u"YKL.json"_s, u"YRE.json"_s}));
@@ -1807,29 +1981,40 @@ void tst_LexiconConvert::commandWritesNothingOnProblem_data()
     QTest::addColumn<QByteArray>("irregularTable");
     QTest::addColumn<QByteArray>("sharedForms");
     QTest::addColumn<QByteArray>("usualParadigms");
-    // %1 the gloss table, %2 the irregular table, %3 the shared forms, %4 the usual paradigms
+    QTest::addColumn<QByteArray>("mendedForms");
+    // %1 the gloss table, %2 the irregular table, %3 the shared forms, %4 the
+    // usual paradigms, %5 the mended forms
     QTest::addColumn<QString>("problem");
 
     const QByteArray irregular = "יכל\tיכל\tפעל\twhole\nלומר\t-\t-\tinfinitive\n";
     QTest::newRow("gloss matching no binyan")
-        << u"פעל\tאיבד\tTo lose\n"_s.toUtf8() << irregular << QByteArray() << QByteArray()
+        << u"פעל\tאיבד\tTo lose\n"_s.toUtf8() << irregular << QByteArray() << QByteArray() << QByteArray()
         << u"%1: gloss line 1: פעל איבד matches no binyan of the library"_s;
     QTest::newRow("irregular table line without reason")
         << QByteArray() << irregular + u"יהי\t-\t-\n"_s.toUtf8() << QByteArray() << QByteArray()
+        << QByteArray()
         << u"%2: irregular table line 3: expected <first form>\\t<root or ->\\t<binyan or ->\\t<reason>[\\tמקור]"_s;
     QTest::newRow("irregular paradigm without table line")
         << QByteArray() << u"יכל\tיכל\tפעל\twhole\n"_s.toUtf8() << QByteArray() << QByteArray()
+        << QByteArray()
         << u"irregular verbs line 37: the paradigm \"לומר\" has no line in the irregular table"_s;
     QTest::newRow("shared form line whose readers differ")
         << QByteArray() << irregular << u"אבד\tאבדי\tפעל\tפיעל\tx\n"_s.toUtf8() << QByteArray()
+        << QByteArray()
         << u"%3: shared form line 1: the readers name two binyanim; only a form both give to one is listed"_s;
     // The pi'el's אבדו is left out, being the qal's past.
     QTest::newRow("shared form matching nothing")
         << QByteArray() << irregular << u"# the qal's\n\nאבד\tאבדו\tפעל\tפעל\tx\n"_s.toUtf8() << QByteArray()
+        << QByteArray()
         << u"%3: shared form line 3: no other binyan of אבד has the infinitive or imperative אבדו"_s;
     QTest::newRow("usual paradigm matching nothing")
         << QByteArray() << irregular << QByteArray() << u"ירה\tנפעל\tנורה\tנורה\tx\n"_s.toUtf8()
+        << QByteArray()
         << u"%4: usual paradigm line 1: the נפעל נורה already stands in the first verb of the root ירה"_s;
+    QTest::newRow("mended form matching nothing")
+        << QByteArray() << irregular << QByteArray() << QByteArray()
+        << u"# the generator's\n\nנורה\tנפעל\tעבר הוא\tנורה\tנורה\tx\n"_s.toUtf8()
+        << u"%5: mended form line 3: the נפעל of נורה already has נורה in עבר הוא"_s;
 }
 
 void tst_LexiconConvert::commandWritesNothingOnProblem()
@@ -1838,8 +2023,9 @@ void tst_LexiconConvert::commandWritesNothingOnProblem()
     QFETCH(QByteArray, irregularTable);
     QFETCH(QByteArray, sharedForms);
     QFETCH(QByteArray, usualParadigms);
+    QFETCH(QByteArray, mendedForms);
     QFETCH(QString, problem);
-    MakelexiconRun command(glosses, "", irregularTable, sharedForms, usualParadigms);
+    MakelexiconRun command(glosses, "", irregularTable, sharedForms, usualParadigms, mendedForms);
     const QString &folder = command.folder;
     QProcess &process = command.process;
 
@@ -1851,6 +2037,7 @@ void tst_LexiconConvert::commandWritesNothingOnProblem()
                        .replace(u"%2"_s, command.irregularTablePath)
                        .replace(u"%3"_s, command.sharedPath)
                        .replace(u"%4"_s, command.usualPath)
+                       .replace(u"%5"_s, command.mendedPath)
                  + u"\nmakelexicon: 1 problems; nothing written\n"_s);
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"OLD.json"_s});

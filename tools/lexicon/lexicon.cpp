@@ -196,7 +196,7 @@ QString fileNameOfRoot(const QStringList &letters, int variant)
 
 Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refilings, QStringList *errors,
                      const IrregularVerbs &irregular, const QList<SharedForm> &sharedForms,
-                     const QList<UsualParadigm> &usualParadigms)
+                     const QList<UsualParadigm> &usualParadigms, const QList<MendedForm> &mendedForms)
 {
     Lexicon lexicon;
     LexiconFigures &figures = lexicon.figures;
@@ -220,6 +220,8 @@ Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refi
     std::sort(lexicon.verbs.begin(), lexicon.verbs.end(),
               [](const LexiconVerb &a, const LexiconVerb &b) { return a.fileName < b.fileName; });
     useIrregularInfinitives(lexicon, infinitives, errors);
+    // Before the imperatives are mended and left out, as the generator's are.
+    useMendedForms(lexicon, mendedForms, errors);
     imperativesAfterTheFuture(lexicon, errors);
     // Mended first, so that the imperatives are left out as they stand.
     leaveOutFormsOfOtherTenses(lexicon);

@@ -7,6 +7,7 @@
 //   verbs.cpp            the paradigms of one root made into verbs, one file each, the
 //                        usual paradigm of a binyan in the first
 //   lemmas.cpp           each verb's lemma, no two verbs with one lemma or file name
+//   mendedforms.cpp      the slots two readers filled otherwise than the generator
 //   moods.cpp            the infinitives and imperatives mended, or left out where
 //                        they would take another binyan's answer
 //   glosses.cpp          the gloss table merged (applyGlosses)
@@ -141,6 +142,11 @@ void countLibrary(Lexicon &lexicon);
 // Gives each verb its lemma and adds it, unless it has none or another verb
 // has its lemma or file name.
 void addVerbs(Lexicon &lexicon, const QList<LexiconVerb> &verbs, QStringList *errors);
+
+// --- Mended forms
+
+// Each slot of the table set to the readers' form, or left out.
+void useMendedForms(Lexicon &lexicon, const QList<MendedForm> &mendedForms, QStringList *errors);
 
 // --- Infinitives and imperatives
 

@@ -1,11 +1,12 @@
 // makelexicon GENERATOR_OUTPUT REFILINGS IRREGULAR_VERBS IRREGULAR_TABLE SHARED_FORMS USUAL_PARADIGMS
-//             GLOSSES FOLDER:
+//             MENDED_FORMS GLOSSES FOLDER:
 // writes one verb file per root into FOLDER, replacing the verb files there.
 // IRREGULAR_VERBS is hspell's biza-verbs.hif, IRREGULAR_TABLE says which root
 // and binyan each of its paradigms is; SHARED_FORMS names the binyan that
 // keeps an infinitive or imperative two binyanim of a verb share;
 // USUAL_PARADIGMS names, of two paradigms of one binyan and root, the one the
-// root's first verb holds. Writes
+// root's first verb holds; MENDED_FORMS gives the slots that readers filled
+// otherwise than the generator. Writes
 // nothing and exits with 1 when any input problem, lemma clash or unusable
 // gloss is found.
 #include "lexicon.h"
@@ -106,7 +107,8 @@ void printFigures(const LexiconFigures &figures)
         << "qal imperatives given the vowel of their future: " << figures.imperativesMended << '\n'
         << "shared infinitives and imperatives left to another binyan: " << figures.sharedFormsLeftOut << '\n'
         << "paradigms put in their root's first verb as the usual one: " << figures.usualParadigmsFirst
-        << '\n';
+        << '\n'
+        << "forms set or left out as two readers gave them: " << figures.formsMended << '\n';
 }
 
 // The input files, by their place on the command line.
@@ -118,6 +120,7 @@ struct Inputs
     QString irregularTable;
     QString sharedForms;
     QString usualParadigms;
+    QString mendedForms;
     QString glosses;
 };
 
@@ -132,6 +135,7 @@ Lexicon convert(const Inputs &paths, QStringList *errors)
     const QString irregularTableText = readUtf8(paths.irregularTable, errors);
     const QString sharedText = readUtf8(paths.sharedForms, errors);
     const QString usualText = readUtf8(paths.usualParadigms, errors);
+    const QString mendedText = readUtf8(paths.mendedForms, errors);
     const QString glossText = readUtf8(paths.glosses, errors);
     if (!errors->isEmpty())
         return {};
@@ -148,13 +152,21 @@ Lexicon convert(const Inputs &paths, QStringList *errors)
     const QList<UsualParadigm> usualParadigms = parseUsualParadigms(usualText, errors);
     prefixAll(errors, from, paths.usualParadigms + QStringLiteral(": "));
     from = errors->size();
-    Lexicon lexicon = buildLexicon(output, refilings, errors, irregular, sharedForms, usualParadigms);
-    // The two tables' lines are matched against the library there.
+    const QList<MendedForm> mendedForms = parseMendedForms(mendedText, errors);
+    prefixAll(errors, from, paths.mendedForms + QStringLiteral(": "));
+    from = errors->size();
+    Lexicon lexicon =
+        buildLexicon(output, refilings, errors, irregular, sharedForms, usualParadigms, mendedForms);
+    // The three tables' lines are matched against the library there.
+    const QList<QPair<QString, QString>> tables = {
+        {QStringLiteral("shared form line "), paths.sharedForms},
+        {QStringLiteral("usual paradigm line "), paths.usualParadigms},
+        {QStringLiteral("mended form line "), paths.mendedForms}};
     for (qsizetype i = from; i < errors->size(); ++i) {
-        if ((*errors)[i].startsWith(QStringLiteral("shared form line ")))
-            (*errors)[i].prepend(paths.sharedForms + QStringLiteral(": "));
-        else if ((*errors)[i].startsWith(QStringLiteral("usual paradigm line ")))
-            (*errors)[i].prepend(paths.usualParadigms + QStringLiteral(": "));
+        for (const auto &[prefix, path] : tables) {
+            if ((*errors)[i].startsWith(prefix))
+                (*errors)[i].prepend(path + QStringLiteral(": "));
+        }
     }
     from = errors->size();
     applyGlosses(lexicon, glossText, errors);
@@ -169,12 +181,13 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
-    if (args.size() != 9) {
+    if (args.size() != 10) {
         err << "usage: makelexicon GENERATOR_OUTPUT REFILINGS IRREGULAR_VERBS IRREGULAR_TABLE SHARED_FORMS "
-               "USUAL_PARADIGMS GLOSSES FOLDER\n";
+               "USUAL_PARADIGMS MENDED_FORMS GLOSSES FOLDER\n";
         return 2;
     }
-    const Inputs paths{args.at(1), args.at(2), args.at(3), args.at(4), args.at(5), args.at(6), args.at(7)};
+    const Inputs paths{args.at(1), args.at(2), args.at(3), args.at(4),
+                       args.at(5), args.at(6), args.at(7), args.at(8)};
     QStringList errors;
     const Lexicon lexicon = convert(paths, &errors);
     if (!errors.isEmpty()) {
@@ -184,7 +197,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    if (!writeFolder(QDir(args.at(8)), lexicon, err))
+    if (!writeFolder(QDir(args.at(9)), lexicon, err))
         return 1;
     printFigures(lexicon.figures);
     return 0;
