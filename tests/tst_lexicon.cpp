@@ -190,6 +190,7 @@ private slots:
     void mendedFormsStandInTheirSlots();
     void qalImperativeTakesTheFuturesVowel();
     void firstYodQalImperativeOfOneShape();
+    void firstYodNifalWithDoubledVav();
     void qalImperative_data();
     void qalImperative();
     void glossTableMerged();
@@ -718,6 +719,35 @@ void tst_Lexicon::firstYodQalImperativeOfOneShape()
     }
     QCOMPARE(ofNoShape, keptApart);
     QVERIFY(keepingTheYod > 10);
+}
+
+void tst_Lexicon::firstYodNifalWithDoubledVav()
+{
+    // The nif'al of a verb of first י writes the root's י as the ו of its
+    // past (נולד), doubled where it is a consonant: ייוולד, איוולד, להיוולד,
+    // היוולד. The generator keeps the י where the root ends in ה (יירה,
+    // להיירות). Kept apart: the imperative of ירה, היירה, on which two
+    // readers differed (one found none in use, one gave היוורה).
+    const QStringList keptApart = {u"YRE.json ציווי את"_s, u"YRE.json ציווי אתה"_s, u"YRE.json ציווי אתם"_s,
+                                   u"YRE.json ציווי אתן"_s};
+    QStringList withoutVav;
+    int nifalim = 0;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        const Hatya &hatya = verbs.at(i).binyanim.value(u"נפעל"_s).hatya;
+        if (verbs.at(i).root.value(0) != u"י"_s || !hatya.past.value(u"הוא"_s).startsWith(u"נו"_s))
+            continue;
+        ++nifalim;
+        for (auto form = hatya.future.constBegin(); form != hatya.future.constEnd(); ++form) {
+            const QString &key = form.key();
+            const bool doubled = key == u"שם הפועל"_s         ? form.value().startsWith(u"להיוו"_s)
+                                 : key.startsWith(u"ציווי"_s) ? form.value().startsWith(u"היוו"_s)
+                                                              : form.value().mid(1).startsWith(u"יוו"_s);
+            if (!doubled)
+                withoutVav.append(fileNames.at(i) + u' ' + key);
+        }
+    }
+    QCOMPARE(withoutVav, keptApart);
+    QVERIFY(nifalim > 10);
 }
 
 void tst_Lexicon::qalImperative_data()
