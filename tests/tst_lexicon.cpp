@@ -191,6 +191,7 @@ private slots:
     void qalImperativeTakesTheFuturesVowel();
     void firstYodQalImperativeOfOneShape();
     void firstYodNifalWithDoubledVav();
+    void noThreeYodsInARow();
     void qalImperative_data();
     void qalImperative();
     void glossTableMerged();
@@ -748,6 +749,27 @@ void tst_Lexicon::firstYodNifalWithDoubledVav()
     }
     QCOMPARE(withoutVav, keptApart);
     QVERIFY(nifalim > 10);
+}
+
+void tst_Lexicon::noThreeYodsInARow()
+{
+    // The full spelling doubles a consonantal י but not beside a י that
+    // writes a vowel, so no word has three in a row: the pi'el of חי is
+    // חייתי, חיינו (the generator's חיייתי, חייינו).
+    QStringList tripled;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        for (auto binyan = verbs.at(i).binyanim.constBegin(); binyan != verbs.at(i).binyanim.constEnd();
+             ++binyan) {
+            const Hatya &hatya = binyan.value().hatya;
+            for (const FormMap *forms : {&hatya.present, &hatya.past, &hatya.future}) {
+                for (const QString &form : *forms) {
+                    if (form.contains(u"ייי"_s))
+                        tripled.append(fileNames.at(i) + u' ' + binyan.key() + u' ' + form);
+                }
+            }
+        }
+    }
+    QCOMPARE(tripled, QStringList());
 }
 
 void tst_Lexicon::qalImperative_data()

@@ -206,6 +206,13 @@ void tst_LexiconWindow::lookUp_data()
         << u"חיו"_s << u"HYE.json"_s << u"פעל"_s << u"Translation: To live"_s
         << QStringList{u"הופעל"_s, u"הפעיל"_s, u"פיעל"_s, u"פעל"_s}
         << QStringList{u"פעל הם עבר חיו"_s, u"פעל הן עבר חיו"_s, u"הפעיל הם עבר החיו"_s};
+    // The pi'el חייה (to keep alive) has no gloss: its past חייתי, חיו... is
+    // spelled as the qal's, which a reader means. Its own forms show it.
+    QTest::newRow("pi'el of חי beside the qal, future")
+        << u"יחייה"_s << u"HYE.json"_s << u"פיעל"_s << u"Translation: "_s
+        << QStringList{u"הופעל"_s, u"הפעיל"_s, u"פיעל"_s, u"פעל"_s}
+        << QStringList{u"פיעל הוא עתיד יחייה"_s, u"פיעל אני עבר חייתי"_s, u"פיעל הוא הווה מחייה"_s,
+                       u"פיעל הם עבר חיו"_s, u"פעל הוא עתיד יחיה"_s};
     // The pu'al עוור stands beside its pi'el עיוור, not beside עורר.
     QTest::newRow("pu'al beside its pi'el")
         << u"עוורו"_s << u"OVR-2.json"_s << u"פועל"_s << u"Translation: To be blinded"_s
