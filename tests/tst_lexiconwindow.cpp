@@ -313,12 +313,13 @@ void tst_LexiconWindow::commonForm_data()
 
     // Each is also a pu'al or hof'al form of the same verb, which comes after
     // the verb's other binyanim.
-    QTest::newRow("qal present, also the pu'al past") << u"עומד"_s << u"Translation: To stand"_s;
+    QTest::newRow("qal present, also the pu'al past")
+        << u"עומד"_s << u"Translation: To stand, stop, be about (to), withstand"_s;
     QTest::newRow("qal present of ידע") << u"יודע"_s << u"Translation: To know"_s;
     QTest::newRow("qal present of כתב") << u"כותב"_s << u"Translation: To write"_s;
     QTest::newRow("qal present of ישב, also two passives") << u"יושב"_s << u"Translation: To sit"_s;
     QTest::newRow("qal present of רצה") << u"רוצה"_s << u"Translation: To want"_s;
-    QTest::newRow("qal present of עבד") << u"עובד"_s << u"Translation: To work"_s;
+    QTest::newRow("qal present of עבד") << u"עובד"_s << u"Translation: To work, fool (someone) (slang)"_s;
     QTest::newRow("hif'il past, also the hof'al past") << u"הוספת"_s << u"Translation: To add"_s;
     // The lexicon files these binyanim under a root of their own; they stand
     // beside the verb's others now.
@@ -349,7 +350,8 @@ void tst_LexiconWindow::infinitiveAndImperative_data()
     QTest::newRow("hitpael infinitive להשתמש")
         << u"להשתמש"_s << u"Translation: To use"_s << u"התפעל אני עבר השתמשתי"_s;
     QTest::newRow("imperative שבי") << u"שבי"_s << u"Translation: To sit"_s << u"פעל אני עבר ישבתי"_s;
-    QTest::newRow("imperative תן") << u"תן"_s << u"Translation: To give"_s << u"פעל אני עבר נתתי"_s;
+    QTest::newRow("imperative תן") << u"תן"_s << u"Translation: To give, let, allow"_s
+                                   << u"פעל אני עבר נתתי"_s;
     QTest::newRow("imperative קום") << u"קום"_s << u"Translation: To get up, rise, stand up"_s
                                     << u"פעל אני עבר קמתי"_s;
     QTest::newRow("imperative, feminine plural")
@@ -370,7 +372,8 @@ void tst_LexiconWindow::infinitiveAndImperative_data()
     QTest::newRow("imperative of the qal, not the pi'el's \"to corrode\"")
         << u"אכלי"_s << u"Translation: To eat"_s << u"פעל אני עבר אכלתי"_s;
     QTest::newRow("imperative of the qal, not the pi'el's \"to preserve\"")
-        << u"שמרי"_s << u"Translation: To guard, keep"_s << u"פעל אני עבר שמרתי"_s;
+        << u"שמרי"_s << u"Translation: To guard, keep, save (a file), observe (a law, the Sabbath)"_s
+        << u"פעל אני עבר שמרתי"_s;
     QTest::newRow("infinitive of the pi'el, not the qal's \"to go out\"")
         << u"לכבות"_s << u"Translation: To extinguish, turn off"_s << u"פיעל אני עבר כיביתי"_s;
     // The infinitives in use, where the lexicon gives a literary one.
