@@ -192,6 +192,7 @@ private slots:
     void firstYodQalImperativeOfOneShape();
     void firstYodNifalWithDoubledVav();
     void noThreeYodsInARow();
+    void usualParadigmInTheFirstFile();
     void qalImperative_data();
     void qalImperative();
     void glossTableMerged();
@@ -770,6 +771,53 @@ void tst_Lexicon::noThreeYodsInARow()
         }
     }
     QCOMPARE(tripled, QStringList());
+}
+
+void tst_Lexicon::usualParadigmInTheFirstFile()
+{
+    // Of two paradigms of one binyan and root, in two files, the root's first
+    // file holds the one two readers took for the one in ordinary use
+    // (usualparadigms.txt), and the other stays findable in a later file,
+    // where a gloss names it a variant of the first file's.
+    QStringList errors;
+    const QList<UsualParadigm> usual = parseUsualParadigms(converterTable(u"usualparadigms.txt"_s), &errors);
+    QCOMPARE(errors, QStringList());
+    QVERIFY(!usual.isEmpty());
+    const auto pastOf = [this](const QString &fileName, const QString &binyan) {
+        const qsizetype at = fileNames.indexOf(fileName);
+        return at < 0 ? QString() : verbs.at(at).binyanim.value(binyan).hatya.past.value(u"הוא"_s);
+    };
+    QStringList problems;
+    for (const UsualParadigm &line : usual) {
+        QString error;
+        const QStringList letters = rootLettersOfWord(line.root, &error);
+        if (pastOf(fileNameOfRoot(letters), line.binyan) != line.pastForm)
+            problems.append(u"%1: the %2 %3 is not in %4"_s.arg(line.root, line.binyan, line.pastForm,
+                                                                fileNameOfRoot(letters)));
+        if (pastOf(fileNameOfRoot(letters, 2), line.binyan).isEmpty())
+            problems.append(u"%1: %2 has no %3"_s.arg(line.root, fileNameOfRoot(letters, 2), line.binyan));
+    }
+    static const QRegularExpression variant(u"; a variant of (\\S+)$"_s);
+    static const QRegularExpression laterFile(u"-[0-9]+\\.json$"_s);
+    int variants = 0;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        for (auto binyan = verbs.at(i).binyanim.constBegin(); binyan != verbs.at(i).binyanim.constEnd();
+             ++binyan) {
+            const QRegularExpressionMatch match = variant.match(binyan.value().translation);
+            if (!match.hasMatch())
+                continue;
+            ++variants;
+            QString error;
+            const QString first = fileNameOfRoot(rootLettersOfWord(verbs.at(i).root.join(QString()), &error));
+            if (!laterFile.match(fileNames.at(i)).hasMatch()
+                || pastOf(first, binyan.key()) != match.captured(1))
+                problems.append(u"%1 %2: \"%3\", but %4 has the %2 %5"_s.arg(
+                    fileNames.at(i), binyan.key(), binyan.value().translation, first,
+                    pastOf(first, binyan.key())));
+        }
+    }
+    QCOMPARE(problems, QStringList());
+    QVERIFY(variants >= usual.size());
 }
 
 void tst_Lexicon::qalImperative_data()
