@@ -193,6 +193,7 @@ private slots:
     void firstYodNifalWithDoubledVav();
     void noThreeYodsInARow();
     void usualParadigmInTheFirstFile();
+    void supplementInTheLibrary();
     void qalImperative_data();
     void qalImperative();
     void glossTableMerged();
@@ -818,6 +819,38 @@ void tst_Lexicon::usualParadigmInTheFirstFile()
     }
     QCOMPARE(problems, QStringList());
     QVERIFY(variants >= usual.size());
+}
+
+void tst_Lexicon::supplementInTheLibrary()
+{
+    // Every binyan of the project's own verb lines, which two readers found
+    // in use as they give it, stands in a verb of its root, with a gloss.
+    static const QHash<QString, QString> binyanOfOption = {
+        {u"קל_אפעל"_s, u"פעל"_s}, {u"קל_אפעול"_s, u"פעל"_s}, {u"נפ"_s, u"נפעל"_s},  {u"פי"_s, u"פיעל"_s},
+        {u"פו"_s, u"פועל"_s},     {u"הפ"_s, u"הפעיל"_s},     {u"הו"_s, u"הופעל"_s}, {u"הת"_s, u"התפעל"_s}};
+    QStringList missing;
+    int binyanim = 0;
+    for (const QString &line : converterTable(u"supplement.dat"_s).split(u'\n')) {
+        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+        if (fields.size() != 2 || line.startsWith(u'#'))
+            continue;
+        QString error;
+        const QStringList root = withFinalLetter(rootLettersOfWord(fields.at(0), &error));
+        for (QString option : fields.at(1).split(u',')) {
+            option.remove(u'+');
+            const QString binyan = binyanOfOption.value(option);
+            if (binyan.isEmpty())
+                continue;
+            ++binyanim;
+            const bool glossed = std::any_of(verbs.cbegin(), verbs.cend(), [&](const Verb &verb) {
+                return verb.root == root && !verb.binyanim.value(binyan).translation.isEmpty();
+            });
+            if (!glossed)
+                missing.append(root.join(QString()) + u' ' + binyan);
+        }
+    }
+    QCOMPARE(missing, QStringList());
+    QVERIFY(binyanim > 0);
 }
 
 void tst_Lexicon::qalImperative_data()

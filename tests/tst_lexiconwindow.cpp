@@ -324,6 +324,11 @@ void tst_LexiconWindow::commonForm_data()
     // The lexicon files these binyanim under a root of their own; they stand
     // beside the verb's others now.
     QTest::newRow("qal present, also the hof'al of הוליך") << u"הולך"_s << u"Translation: To go, walk"_s;
+    // The nif'al ניכר, which the lexicon lacks, from the project's own verb
+    // lines; its past is spelled as the pi'el's, which has no gloss.
+    QTest::newRow("nif'al present of ניכר") << u"ניכרים"_s << u"Translation: To be evident, be noticeable"_s;
+    QTest::newRow("nif'al past of ניכר, also the pi'el's")
+        << u"ניכר"_s << u"Translation: To be evident, be noticeable"_s;
     QTest::newRow("nif'al future beside its past")
         << u"יינזק"_s << u"Translation: To be damaged, be harmed"_s;
 }
