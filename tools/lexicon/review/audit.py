@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the sheet of a random audit of the library for one reader: tense
-cells (present, past and future persons), infinitives and imperatives, and
-glosses, each drawn at random with the seed given, every cell and binyan of
-the library equally likely.
+"""Writes the sheet of a random audit of the library for one reader, audit-A.txt
+and the name of its answer file, audit-A.answers.tsv: tense cells (present,
+past and future persons), infinitives and imperatives, and glosses, each
+drawn at random with the seed given, every cell and binyan of the library
+equally likely.
 
     audit.py --seed N --out DIR --preamble FILE [--cells 300] [--moods 80] [--glosses 120]
 """
@@ -72,9 +73,9 @@ def main():
     with open(args.preamble, encoding="utf-8") as f:
         preamble = f.read()
     os.makedirs(args.out, exist_ok=True)
-    Sheet("audit-" + args.seed, "a random audit of the library (seed {})".format(args.seed), QUESTION,
+    Sheet("audit", "a random audit of the library (seed {})".format(args.seed), QUESTION,
           ["verdict", "correction"], ["verb", "binyan", "cell (or forms)", "form (or gloss)"], rows,
-          copies=("reader",)).write(args.out, preamble)
+          copies=("A",)).write(args.out, preamble)
 
 
 if __name__ == "__main__":
