@@ -647,7 +647,8 @@ void tst_Lexicon::mendedFormsStandInTheirSlots()
                                        [&mended](const Verb &v) { return v.lemma == mended.lemma; });
         QVERIFY2(verb != verbs.cend(), qPrintable(mended.lemma));
         const QString where = fileNames.at(verb - verbs.cbegin()) + u' ' + mended.binyan;
-        const FormMap &forms = mapOf(verb->binyanim.value(mended.binyan).hatya, mended.tense);
+        const Binyan binyan = verb->binyanim.value(mended.binyan);
+        const FormMap &forms = mapOf(binyan.hatya, mended.tense);
         const QString shown = forms.value(mended.key);
         const bool elsewhere = !mended.form.isEmpty() && shown.isEmpty()
                                && !(holders.value(mended.form) - QSet<QString>{where}).isEmpty();
@@ -736,7 +737,7 @@ void tst_Lexicon::firstYodNifalWithDoubledVav()
     QStringList withoutVav;
     int nifalim = 0;
     for (qsizetype i = 0; i < fileNames.size(); ++i) {
-        const Hatya &hatya = verbs.at(i).binyanim.value(u"נפעל"_s).hatya;
+        const Hatya hatya = verbs.at(i).binyanim.value(u"נפעל"_s).hatya;
         if (verbs.at(i).root.value(0) != u"י"_s || !hatya.past.value(u"הוא"_s).startsWith(u"נו"_s))
             continue;
         ++nifalim;
