@@ -120,14 +120,38 @@ QString generatorsImperative(const QString &key, const FormMap &future)
     return masculine + (masculine.endsWith(u'נ') ? u"ה"_s : u"נה"_s);
 }
 
+// Marks a form that hspell does not know in its slot: a form written
+// otherwise than the generator, as two readers gave it (ירא for the
+// generator's רא), or a form of the project's own verb lines. The exception
+// names the slot by its tense and key ("עתיד ציווי אתה") and gives the
+// generator's spelling, which hspell reads in that slot, or this mark where
+// hspell knows none.
+const QString notInHspell = u"-"_s;
+
 struct Exception
 {
     QString file;
     QString binyan;
-    QString tense; // "*" for all, or one of the markers above
-    QString lemma;
+    QString tense; // "*" for all, one of the markers above, or a tense and key
+    QString lemma; // or, for a slot, the spelling hspell knows in its place
     bool used = false;
 };
+
+// The key of an exception that names a slot of the tense, else empty.
+QString slotKeyOf(const Exception &exception, const QString &tense)
+{
+    static const QHash<QString, QStringList> keys = {
+        {u"הווה"_s, {u"יחיד"_s, u"יחידה"_s, u"רבים"_s, u"רבות"_s}},
+        {u"עבר"_s,
+         {u"אני"_s, u"אתה"_s, u"את"_s, u"הוא"_s, u"היא"_s, u"אנחנו"_s, u"אתם"_s, u"אתן"_s, u"הם"_s, u"הן"_s}},
+        {u"עתיד"_s,
+         {u"אני"_s, u"אתה"_s, u"את"_s, u"הוא"_s, u"היא"_s, u"אנחנו"_s, u"אתם"_s, u"אתן"_s, u"הם"_s, u"הן"_s,
+          u"שם הפועל"_s, u"ציווי אתה"_s, u"ציווי את"_s, u"ציווי אתם"_s, u"ציווי אתן"_s}},
+    };
+    const QString prefix = tense + u' ';
+    const QString key = exception.tense.mid(prefix.size());
+    return exception.tense.startsWith(prefix) && keys.value(tense).contains(key) ? key : QString();
+}
 
 QList<Exception> readExceptions(QStringList *problems)
 {
@@ -163,7 +187,13 @@ private slots:
     void formsKnownToHspell();
     void infinitivesAndImperativesTakeNoAnswer();
     void sharedFormsStandInTheirKeeper();
+    void mendedFormsStandInTheirSlots();
     void qalImperativeTakesTheFuturesVowel();
+    void firstYodQalImperativeOfOneShape();
+    void firstYodNifalWithDoubledVav();
+    void noThreeYodsInARow();
+    void usualParadigmInTheFirstFile();
+    void supplementInTheLibrary();
     void qalImperative_data();
     void qalImperative();
     void glossTableMerged();
@@ -332,6 +362,7 @@ struct BinyanExceptions
     Exception *unreadInfinitive = nullptr;
     Exception *ownInfinitive = nullptr;
     Exception *afterTheFuture = nullptr;
+    QHash<QString, Exception *> otherSpelling = {}; // by key
 };
 
 BinyanExceptions exceptionsOf(QList<Exception> &exceptions, const QString &file, const QString &binyan,
@@ -345,6 +376,8 @@ BinyanExceptions exceptionsOf(QList<Exception> &exceptions, const QString &file,
         if (exception.tense == u'*' || exception.tense == tense) {
             found.lemma = exception.lemma;
             exception.used = true;
+        } else if (const QString key = slotKeyOf(exception, tense); !key.isEmpty()) {
+            found.otherSpelling.insert(key, &exception);
         } else if (exception.tense == presentWithoutGender && tense == u"הווה"_s) {
             found.lemma = exception.lemma;
             found.withoutGender = &exception;
@@ -370,6 +403,11 @@ bool confirmedByHspell(const QHash<QString, QSet<QString>> &readings, const Biny
     *expected = expectedReading(tense, key, form, listed.lemma);
     if (readings.value(expected->word).contains(expected->reading)) {
         return true;
+    } else if (Exception *other = listed.otherSpelling.value(key)) {
+        other->used = true;
+        if (other->lemma == notInHspell)
+            return true;
+        *expected = expectedReading(tense, key, other->lemma, listed.lemma);
     } else if (listed.withoutGender) {
         expected->reading = listed.lemma + u"(פ"_s + presentWithoutGenderFeatures(key) + u",הווה)"_s;
         listed.withoutGender->used = true;
@@ -407,6 +445,10 @@ QStringList wordsToAsk(const QStringList &fileNames, const QList<Verb> &verbs,
         for (const QString &key : {u"ציווי אתה"_s, u"ציווי אתן"_s}) {
             if (exception.tense == imperativeAfterTheFuture && future.contains(key))
                 words.append(generatorsImperative(key, future));
+        }
+        for (const QString &tense : {u"הווה"_s, u"עבר"_s, u"עתיד"_s}) {
+            if (!slotKeyOf(exception, tense).isEmpty() && exception.lemma != notInHspell)
+                words.append(exception.lemma);
         }
     }
     words.removeDuplicates();
@@ -561,6 +603,62 @@ void tst_Lexicon::sharedFormsStandInTheirKeeper()
     QCOMPARE(problems, QStringList());
 }
 
+namespace {
+
+// A table of the converter's beside the gloss table.
+QString converterTable(const QString &name)
+{
+    return QString::fromUtf8(readFile(QFileInfo(QStringLiteral(GLOSS_TABLE)).dir().filePath(name)));
+}
+
+// The map of a verb file that holds a part: the future's for the infinitive
+// and the imperative too.
+const FormMap &mapOf(const Hatya &hatya, Tense tense)
+{
+    return tense == Present ? hatya.present : tense == Past ? hatya.past : hatya.future;
+}
+
+} // namespace
+
+void tst_Lexicon::mendedFormsStandInTheirSlots()
+{
+    // Each slot that two readers filled otherwise than the generator holds
+    // their form, or no form where they found none in use. A form the slot
+    // lacks stands in another binyan, which the look-up would credit with
+    // it: left out as the generator's own forms are.
+    QStringList errors;
+    const QList<MendedForm> mendedForms = parseMendedForms(converterTable(u"mendedforms.txt"_s), &errors);
+    QCOMPARE(errors, QStringList());
+    QVERIFY(!mendedForms.isEmpty());
+    QHash<QString, QSet<QString>> holders; // form to "file binyan"
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        for (auto binyan = verbs.at(i).binyanim.constBegin(); binyan != verbs.at(i).binyanim.constEnd();
+             ++binyan) {
+            const Hatya &hatya = binyan.value().hatya;
+            for (const FormMap *forms : {&hatya.present, &hatya.past, &hatya.future}) {
+                for (const QString &form : *forms)
+                    holders[form].insert(fileNames.at(i) + u' ' + binyan.key());
+            }
+        }
+    }
+    QStringList problems;
+    for (const MendedForm &mended : mendedForms) {
+        const auto verb = std::find_if(verbs.cbegin(), verbs.cend(),
+                                       [&mended](const Verb &v) { return v.lemma == mended.lemma; });
+        QVERIFY2(verb != verbs.cend(), qPrintable(mended.lemma));
+        const QString where = fileNames.at(verb - verbs.cbegin()) + u' ' + mended.binyan;
+        const Binyan binyan = verb->binyanim.value(mended.binyan);
+        const FormMap &forms = mapOf(binyan.hatya, mended.tense);
+        const QString shown = forms.value(mended.key);
+        const bool elsewhere = !mended.form.isEmpty() && shown.isEmpty()
+                               && !(holders.value(mended.form) - QSet<QString>{where}).isEmpty();
+        if (shown != mended.form && !elsewhere)
+            problems.append(u"%1 %2 %3: \"%4\", the readers gave \"%5\""_s.arg(
+                where, tenseKey(mended.tense), mended.key, shown, mended.form));
+    }
+    QCOMPARE(problems, QStringList());
+}
+
 void tst_Lexicon::qalImperativeTakesTheFuturesVowel()
 {
     // hspell knows the generator's חסור as the qal's imperative and the
@@ -568,10 +666,10 @@ void tst_Lexicon::qalImperativeTakesTheFuturesVowel()
     // apart: a future with an a (no ו before its last letter, יחסר) gives an
     // imperative with one (חסר, חסרנה). Kept apart: the verbs of first א
     // whose future has the o of a silent א (יֹאכַל) beside the o of the
-    // imperative (אֱכֹל), and יבש, which the generator gives without its
-    // first י (בוש, בשי for יְבַשׁ).
+    // imperative (אֱכֹל), and יעץ, whose imperative עוץ stands beside the
+    // future ייעץ that two readers gave, for they differed on the imperative.
     const QStringList keepingTheirO = {u"ABD.json"_s, u"AHZ.json"_s, u"AKL.json"_s,
-                                       u"AMR.json"_s, u"ARK.json"_s, u"YBW.json"_s};
+                                       u"AMR.json"_s, u"ARK.json"_s, u"YOC.json"_s};
     static const QRegularExpression withO(u"(?<!ו)ו.$"_s);
     static const QRegularExpression feminineWithO(u"(?<!ו)ו.?נה$"_s);
     QStringList oBesideA;
@@ -587,6 +685,173 @@ void tst_Lexicon::qalImperativeTakesTheFuturesVowel()
     }
     QCOMPARE(oBesideA, keepingTheirO);
     QVERIFY(aType > 300);
+}
+
+void tst_Lexicon::firstYodQalImperativeOfOneShape()
+{
+    // Where the qal's future keeps a first י (יישן, תישני), the imperatives
+    // are its second persons without the ת (ישן, ישני) or without the ת and
+    // the י (רש, רשי of תירש, תירשי), all four alike, or there are none:
+    // which, the verb decides, and two readers gave it (mendedforms.txt).
+    // The generator's ייגעי, בשי beside בושנה are neither. Kept apart: ינק
+    // and ירק, whose generator's imperatives (ינק, יינקי) one reader was
+    // unsure of, and יעץ, whose imperative עוץ stands beside the future ייעץ
+    // that two readers gave, for they differed on the imperative.
+    const QStringList keptApart = {u"YNQ.json"_s, u"YOC.json"_s, u"YRQ.json"_s};
+    const QList<QPair<QString, QString>> persons = {{u"ציווי אתה"_s, u"אתה"_s},
+                                                    {u"ציווי את"_s, u"את"_s},
+                                                    {u"ציווי אתם"_s, u"אתם"_s},
+                                                    {u"ציווי אתן"_s, u"אתן"_s}};
+    QStringList ofNoShape;
+    int keepingTheYod = 0;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        const FormMap future = verbs.at(i).binyanim.value(u"פעל"_s).hatya.future;
+        if (verbs.at(i).root.value(0) != u"י"_s || !future.value(u"הוא"_s).startsWith(u"יי"_s))
+            continue;
+        ++keepingTheYod;
+        bool withYod = true;
+        bool withoutYod = true;
+        for (const auto &[imperative, person] : persons) {
+            if (!future.contains(imperative))
+                continue;
+            const QString stem = future.value(person).mid(1); // without the ת
+            withYod = withYod && future.value(imperative) == stem;
+            withoutYod = withoutYod && future.value(imperative) == stem.mid(1);
+        }
+        if (!withYod && !withoutYod)
+            ofNoShape.append(fileNames.at(i));
+    }
+    QCOMPARE(ofNoShape, keptApart);
+    QVERIFY(keepingTheYod > 10);
+}
+
+void tst_Lexicon::firstYodNifalWithDoubledVav()
+{
+    // The nif'al of a verb of first י writes the root's י as the ו of its
+    // past (נולד), doubled where it is a consonant: ייוולד, איוולד, להיוולד,
+    // היוולד. The generator keeps the י where the root ends in ה (יירה,
+    // להיירות). Kept apart: the imperative of ירה, היירה, on which two
+    // readers differed (one found none in use, one gave היוורה).
+    const QStringList keptApart = {u"YRE.json ציווי את"_s, u"YRE.json ציווי אתה"_s, u"YRE.json ציווי אתם"_s,
+                                   u"YRE.json ציווי אתן"_s};
+    QStringList withoutVav;
+    int nifalim = 0;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        const Hatya hatya = verbs.at(i).binyanim.value(u"נפעל"_s).hatya;
+        if (verbs.at(i).root.value(0) != u"י"_s || !hatya.past.value(u"הוא"_s).startsWith(u"נו"_s))
+            continue;
+        ++nifalim;
+        for (auto form = hatya.future.constBegin(); form != hatya.future.constEnd(); ++form) {
+            const QString &key = form.key();
+            const bool doubled = key == u"שם הפועל"_s         ? form.value().startsWith(u"להיוו"_s)
+                                 : key.startsWith(u"ציווי"_s) ? form.value().startsWith(u"היוו"_s)
+                                                              : form.value().mid(1).startsWith(u"יוו"_s);
+            if (!doubled)
+                withoutVav.append(fileNames.at(i) + u' ' + key);
+        }
+    }
+    QCOMPARE(withoutVav, keptApart);
+    QVERIFY(nifalim > 10);
+}
+
+void tst_Lexicon::noThreeYodsInARow()
+{
+    // The full spelling doubles a consonantal י but not beside a י that
+    // writes a vowel, so no word has three in a row: the pi'el of חי is
+    // חייתי, חיינו (the generator's חיייתי, חייינו).
+    QStringList tripled;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        for (auto binyan = verbs.at(i).binyanim.constBegin(); binyan != verbs.at(i).binyanim.constEnd();
+             ++binyan) {
+            const Hatya &hatya = binyan.value().hatya;
+            for (const FormMap *forms : {&hatya.present, &hatya.past, &hatya.future}) {
+                for (const QString &form : *forms) {
+                    if (form.contains(u"ייי"_s))
+                        tripled.append(fileNames.at(i) + u' ' + binyan.key() + u' ' + form);
+                }
+            }
+        }
+    }
+    QCOMPARE(tripled, QStringList());
+}
+
+void tst_Lexicon::usualParadigmInTheFirstFile()
+{
+    // Of two paradigms of one binyan and root, in two files, the root's first
+    // file holds the one two readers took for the one in ordinary use
+    // (usualparadigms.txt), and the other stays findable in a later file,
+    // where a gloss names it a variant of the first file's.
+    QStringList errors;
+    const QList<UsualParadigm> usual = parseUsualParadigms(converterTable(u"usualparadigms.txt"_s), &errors);
+    QCOMPARE(errors, QStringList());
+    QVERIFY(!usual.isEmpty());
+    const auto pastOf = [this](const QString &fileName, const QString &binyan) {
+        const qsizetype at = fileNames.indexOf(fileName);
+        return at < 0 ? QString() : verbs.at(at).binyanim.value(binyan).hatya.past.value(u"הוא"_s);
+    };
+    QStringList problems;
+    for (const UsualParadigm &line : usual) {
+        QString error;
+        const QStringList letters = rootLettersOfWord(line.root, &error);
+        if (pastOf(fileNameOfRoot(letters), line.binyan) != line.pastForm)
+            problems.append(u"%1: the %2 %3 is not in %4"_s.arg(line.root, line.binyan, line.pastForm,
+                                                                fileNameOfRoot(letters)));
+        if (pastOf(fileNameOfRoot(letters, 2), line.binyan).isEmpty())
+            problems.append(u"%1: %2 has no %3"_s.arg(line.root, fileNameOfRoot(letters, 2), line.binyan));
+    }
+    static const QRegularExpression variant(u"; a variant of (\\S+)$"_s);
+    static const QRegularExpression laterFile(u"-[0-9]+\\.json$"_s);
+    int variants = 0;
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        for (auto binyan = verbs.at(i).binyanim.constBegin(); binyan != verbs.at(i).binyanim.constEnd();
+             ++binyan) {
+            const QRegularExpressionMatch match = variant.match(binyan.value().translation);
+            if (!match.hasMatch())
+                continue;
+            ++variants;
+            QString error;
+            const QString first = fileNameOfRoot(rootLettersOfWord(verbs.at(i).root.join(QString()), &error));
+            if (!laterFile.match(fileNames.at(i)).hasMatch()
+                || pastOf(first, binyan.key()) != match.captured(1))
+                problems.append(u"%1 %2: \"%3\", but %4 has the %2 %5"_s.arg(
+                    fileNames.at(i), binyan.key(), binyan.value().translation, first,
+                    pastOf(first, binyan.key())));
+        }
+    }
+    QCOMPARE(problems, QStringList());
+    QVERIFY(variants >= usual.size());
+}
+
+void tst_Lexicon::supplementInTheLibrary()
+{
+    // Every binyan of the project's own verb lines, which two readers found
+    // in use as they give it, stands in a verb of its root, with a gloss.
+    static const QHash<QString, QString> binyanOfOption = {
+        {u"קל_אפעל"_s, u"פעל"_s}, {u"קל_אפעול"_s, u"פעל"_s}, {u"נפ"_s, u"נפעל"_s},  {u"פי"_s, u"פיעל"_s},
+        {u"פו"_s, u"פועל"_s},     {u"הפ"_s, u"הפעיל"_s},     {u"הו"_s, u"הופעל"_s}, {u"הת"_s, u"התפעל"_s}};
+    QStringList missing;
+    int binyanim = 0;
+    for (const QString &line : converterTable(u"supplement.dat"_s).split(u'\n')) {
+        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+        if (fields.size() != 2 || line.startsWith(u'#'))
+            continue;
+        QString error;
+        const QStringList root = withFinalLetter(rootLettersOfWord(fields.at(0), &error));
+        for (QString option : fields.at(1).split(u',')) {
+            option.remove(u'+');
+            const QString binyan = binyanOfOption.value(option);
+            if (binyan.isEmpty())
+                continue;
+            ++binyanim;
+            const bool glossed = std::any_of(verbs.cbegin(), verbs.cend(), [&](const Verb &verb) {
+                return verb.root == root && !verb.binyanim.value(binyan).translation.isEmpty();
+            });
+            if (!glossed)
+                missing.append(root.join(QString()) + u' ' + binyan);
+        }
+    }
+    QCOMPARE(missing, QStringList());
+    QVERIFY(binyanim > 0);
 }
 
 void tst_Lexicon::qalImperative_data()

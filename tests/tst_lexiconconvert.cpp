@@ -151,6 +151,18 @@ private slots:
     void sharedFormTable();
     void sharedFormProblems_data();
     void sharedFormProblems();
+    void mendedFormInItsSlot_data();
+    void mendedFormInItsSlot();
+    void mendedFormTable_data();
+    void mendedFormTable();
+    void mendedFormProblems_data();
+    void mendedFormProblems();
+    void usualParadigmFirst_data();
+    void usualParadigmFirst();
+    void usualParadigmTable_data();
+    void usualParadigmTable();
+    void usualParadigmProblems_data();
+    void usualParadigmProblems();
 
     void linesOfOneRootMerge();
     void earlierLineKeepsItsTense();
@@ -891,6 +903,298 @@ void tst_LexiconConvert::sharedFormProblems()
     QCOMPARE(errors, QStringList{expectedError});
 }
 
+namespace {
+
+// The slots of a binyan of the one verb of the file that the tests of the
+// mended forms look at, "-" for one the file leaves out.
+QStringList slotsShown(const Verb &verb, const QString &binyan)
+{
+    const Hatya &hatya = verb.binyanim.value(binyan).hatya;
+    QStringList shown = {hatya.past.value(u"אני"_s, u"-"_s)};
+    for (const QString &key : infinitiveKeys() + imperativeKeys())
+        shown.append(hatya.future.value(key, u"-"_s));
+    return shown;
+}
+
+} // namespace
+
+void tst_LexiconConvert::mendedFormInItsSlot_data()
+{
+    QTest::addColumn<QList<MendedForm>>("mendedForms");
+    // past אני, the infinitive, the four imperatives
+    QTest::addColumn<QStringList>("qal");
+    QTest::addColumn<QStringList>("piel");
+
+    const QStringList qal = {u"גדלתי"_s, u"לגדל"_s, u"גדל"_s, u"גדלי"_s, u"גדלו"_s, u"גדלנה"_s};
+    const QStringList piel = {u"גידלתי"_s, u"לגדל"_s, u"-"_s, u"גדלי"_s, u"-"_s, u"גדלנה"_s};
+    QTest::newRow("none listed: as the generator gives them") << QList<MendedForm>() << qal << piel;
+    QTest::newRow("a past form")
+        << QList<MendedForm>{{1, u"גדל"_s, u"פעל"_s, Past, u"אני"_s, u"גדולתי"_s, u"x"_s}}
+        << QStringList{u"גדולתי"_s, u"לגדל"_s, u"גדל"_s, u"גדלי"_s, u"גדלו"_s, u"גדלנה"_s} << piel;
+    // The generator's גדל is the qal's past; the readers' is no tense form.
+    QTest::newRow("an imperative in place of one left out")
+        << QList<MendedForm>{{1, u"גדל"_s, u"פיעל"_s, Imperative, u"ציווי אתה"_s, u"גדלל"_s, u"x"_s}} << qal
+        << QStringList{u"גידלתי"_s, u"לגדל"_s, u"גדלל"_s, u"גדלי"_s, u"-"_s, u"גדלנה"_s};
+    QTest::newRow("imperatives not in use left out")
+        << QList<MendedForm>{{1, u"גדל"_s, u"פעל"_s, Imperative, u"ציווי אתה"_s, QString(), u"x"_s},
+                             {2, u"גדל"_s, u"פעל"_s, Imperative, u"ציווי אתן"_s, QString(), u"x"_s}}
+        << QStringList{u"גדלתי"_s, u"לגדל"_s, u"-"_s, u"גדלי"_s, u"גדלו"_s, u"-"_s} << piel;
+    QTest::newRow("every imperative left out")
+        << QList<MendedForm>{{1, u"גדל"_s, u"פיעל"_s, Imperative, u"ציווי את"_s, QString(), u"x"_s},
+                             {2, u"גדל"_s, u"פיעל"_s, Imperative, u"ציווי אתן"_s, QString(), u"x"_s}}
+        << qal << QStringList{u"גידלתי"_s, u"לגדל"_s, u"-"_s, u"-"_s, u"-"_s, u"-"_s};
+    // Mended first, a form is still left out where it is another binyan's tense form.
+    QTest::newRow("an imperative spelled like the qal's past")
+        << QList<MendedForm>{{1, u"גדל"_s, u"פיעל"_s, Imperative, u"ציווי את"_s, u"גדלתי"_s, u"x"_s}} << qal
+        << QStringList{u"גידלתי"_s, u"לגדל"_s, u"-"_s, u"-"_s, u"-"_s, u"גדלנה"_s};
+}
+
+void tst_LexiconConvert::mendedFormInItsSlot()
+{
+    QFETCH(QList<MendedForm>, mendedForms);
+    QFETCH(QStringList, qal);
+    QFETCH(QStringList, piel);
+
+    QStringList errors;
+    const Lexicon lexicon = buildLexicon(sharedMoods(), {}, &errors, {}, {}, {}, mendedForms);
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(lexicon.verbs.size(), 1);
+    const Verb read = verbFromFileContent(verbFileJson(lexicon.verbs.first()), u"GDL.json"_s);
+    QCOMPARE(slotsShown(read, u"פעל"_s), qal);
+    QCOMPARE(slotsShown(read, u"פיעל"_s), piel);
+    QCOMPARE(lexicon.figures.formsMended, mendedForms.size());
+}
+
+void tst_LexiconConvert::mendedFormTable_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QList<MendedForm>>("mendedForms");
+    QTest::addColumn<QStringList>("expectedErrors");
+
+    const QString format =
+        u"expected <lemma>\\t<binyan>\\t<slot>\\t<reader A's form>\\t<reader B's>\\t<reason>"_s;
+    QTest::newRow("both readers alike, comments, blank lines, CR LF")
+        << u"# mended\n\nירא\tפעל\tעתיד ציווי אתה\tירא\tירא\t as in the future \r\n"_s
+        << QList<MendedForm>{{3, u"ירא"_s, u"פעל"_s, Imperative, u"ציווי אתה"_s, u"ירא"_s,
+                              u"as in the future"_s}}
+        << QStringList();
+    QTest::newRow("each part by its object and key")
+        << u"חי\tפיעל\tעבר אני\tחייתי\tחייתי\tx\nחי\tפיעל\tהווה יחידה\tמחייה\tמחייה\tx\n"
+           "חי\tפיעל\tעתיד הוא\tיחייה\tיחייה\tx\nחי\tפיעל\tעתיד שם הפועל\tלחיות\tלחיות\tx\n"_s
+        << QList<MendedForm>{{1, u"חי"_s, u"פיעל"_s, Past, u"אני"_s, u"חייתי"_s, u"x"_s},
+                             {2, u"חי"_s, u"פיעל"_s, Present, u"יחידה"_s, u"מחייה"_s, u"x"_s},
+                             {3, u"חי"_s, u"פיעל"_s, Future, u"הוא"_s, u"יחייה"_s, u"x"_s},
+                             {4, u"חי"_s, u"פיעל"_s, Infinitive, u"שם הפועל"_s, u"לחיות"_s, u"x"_s}}
+        << QStringList();
+    QTest::newRow("an imperative not in use")
+        << u"יבש\tפעל\tעתיד ציווי את\t-\t-\tnone in use\n"_s
+        << QList<MendedForm>{{1, u"יבש"_s, u"פעל"_s, Imperative, u"ציווי את"_s, QString(), u"none in use"_s}}
+        << QStringList();
+    QTest::newRow("readers who differ")
+        << u"ינק\tפעל\tעתיד ציווי את\tינקי\t?\tx\n"_s << QList<MendedForm>()
+        << QStringList{u"mended form line 1: the readers give two forms; only a slot both fill alike is "
+                       "listed"_s};
+    QTest::newRow("a tense form left out")
+        << u"יבש\tפעל\tעתיד אתה\t-\t-\tx\n"_s << QList<MendedForm>()
+        << QStringList{
+               u"mended form line 1: a tense keeps all its forms; only an infinitive or imperative is "
+               "left out"_s};
+    QTest::newRow("no binyan") << u"יבש\tקל\tעתיד ציווי את\t-\t-\tx\n"_s << QList<MendedForm>()
+                               << QStringList{u"mended form line 1: \"קל\" is not a binyan name"_s};
+    QTest::newRow("no slot") << u"יבש\tפעל\tעתיד ציווי\t-\t-\tx\nיבש\tפעל\tהווה אני\t-\t-\tx\n"_s
+                             << QList<MendedForm>()
+                             << QStringList{
+                                    u"mended form line 1: \"עתיד ציווי\" is not a slot of a verb file"_s,
+                                    u"mended form line 2: \"הווה אני\" is not a slot of a verb file"_s};
+    QTest::newRow("no reason") << u"יבש\tפעל\tעתיד ציווי את\t-\t-\t \n"_s << QList<MendedForm>()
+                               << QStringList{u"mended form line 1: "_s + format};
+    QTest::newRow("listed twice")
+        << u"ירא\tפעל\tעתיד ציווי אתה\tירא\tירא\tx\nירא\tפעל\tעתיד ציווי אתה\t-\t-\ty\n"_s
+        << QList<MendedForm>{{1, u"ירא"_s, u"פעל"_s, Imperative, u"ציווי אתה"_s, u"ירא"_s, u"x"_s}}
+        << QStringList{u"mended form line 2: עתיד ציווי אתה of the פעל of ירא is listed again (first on "
+                       "line 1)"_s};
+}
+
+void tst_LexiconConvert::mendedFormTable()
+{
+    QFETCH(QString, table);
+    QFETCH(QList<MendedForm>, mendedForms);
+    QFETCH(QStringList, expectedErrors);
+    QStringList errors;
+    const QList<MendedForm> parsed = parseMendedForms(table, &errors);
+    QCOMPARE(errors, expectedErrors);
+    QCOMPARE(parsed.size(), mendedForms.size());
+    for (qsizetype i = 0; i < parsed.size(); ++i) {
+        QCOMPARE(parsed.at(i).line, mendedForms.at(i).line);
+        QCOMPARE(parsed.at(i).lemma, mendedForms.at(i).lemma);
+        QCOMPARE(parsed.at(i).binyan, mendedForms.at(i).binyan);
+        QCOMPARE(parsed.at(i).tense, mendedForms.at(i).tense);
+        QCOMPARE(parsed.at(i).key, mendedForms.at(i).key);
+        QCOMPARE(parsed.at(i).form, mendedForms.at(i).form);
+        QCOMPARE(parsed.at(i).reason, mendedForms.at(i).reason);
+    }
+}
+
+void tst_LexiconConvert::mendedFormProblems_data()
+{
+    QTest::addColumn<MendedForm>("mendedForm");
+    QTest::addColumn<QString>("expectedError");
+
+    QTest::newRow("no verb with the lemma")
+        << MendedForm{4, u"גידל"_s, u"פיעל"_s, Past, u"אני"_s, u"גדלתי"_s, u"x"_s}
+        << u"mended form line 4: no verb has the lemma גידל"_s;
+    QTest::newRow("no such binyan") << MendedForm{4, u"גדל"_s, u"התפעל"_s, Past, u"אני"_s, u"גדלתי"_s, u"x"_s}
+                                    << u"mended form line 4: גדל has no התפעל"_s;
+    QTest::newRow("no such part") << MendedForm{4,         u"גדל"_s,   u"פיעל"_s, Present,
+                                                u"יחיד"_s, u"מגודל"_s, u"x"_s}
+                                  << u"mended form line 4: the פיעל of גדל has no הווה יחיד"_s;
+    QTest::newRow("the generator's own form")
+        << MendedForm{4, u"גדל"_s, u"פעל"_s, Imperative, u"ציווי את"_s, u"גדלי"_s, u"x"_s}
+        << u"mended form line 4: the פעל of גדל already has גדלי in עתיד ציווי את"_s;
+}
+
+void tst_LexiconConvert::mendedFormProblems()
+{
+    QFETCH(MendedForm, mendedForm);
+    QFETCH(QString, expectedError);
+    // The pi'el of the fixture has no present.
+    const QStringList moods = {u"מקור"_s, u"ציווי"_s};
+    const QString output = mark(1, u"גדל פ,קל_אפעל,פי"_s) + paradigm(u"גדל"_s).chopped(6)
+                           + paradigm(u"גדל"_s, moods) + paradigm(u"גידל"_s, {u"עבר"_s, u"עתיד"_s}).chopped(6)
+                           + paradigm(u"גדל"_s, moods);
+    QStringList errors;
+    buildLexicon(output, {}, &errors, {}, {}, {}, {mendedForm});
+    QCOMPARE(errors, QStringList{expectedError});
+}
+
+namespace {
+
+// Two hitpaels of דפק on two lines, הידפק beside the qal and התדפק alone,
+// and two pi'els of גדל, גידל with its pu'al גודל and גדלל alone.
+QString twoParadigmsOfOneBinyan()
+{
+    return mark(1, u"דפק פ,קל_אפעול,הת"_s) + paradigm(u"דפק"_s) + paradigm(u"הידפק"_s)
+           + mark(2, u"דפק פ,הת"_s) + paradigm(u"התדפק"_s) + mark(3, u"גדל פ,פי,פו"_s) + paradigm(u"גידל"_s)
+           + paradigm(u"גודל"_s) + mark(4, u"גדל פ,פי"_s) + paradigm(u"גדלל"_s);
+}
+
+// Each binyan of the verb as "<binyan> <past הוא form>".
+QStringList binyanimShown(const LexiconVerb &verb)
+{
+    QStringList shown;
+    for (const LexiconBinyan &binyan : verb.binyanim)
+        shown.append(binyan.name + u' ' + binyan.form(Past, u"הוא"_s));
+    return shown;
+}
+
+} // namespace
+
+void tst_LexiconConvert::usualParadigmFirst_data()
+{
+    QTest::addColumn<QList<UsualParadigm>>("usualParadigms");
+    QTest::addColumn<QStringList>("files"); // "<file> <lemma>: <binyanim shown>"
+
+    QTest::newRow("none listed: in the order of the lines")
+        << QList<UsualParadigm>()
+        << QStringList{u"DPQ.json דפק: פעל דפק, התפעל הידפק"_s, u"DPQ-2.json התדפק: התפעל התדפק"_s,
+                       u"GDL.json גידל: פיעל גידל, פועל גודל"_s, u"GDL-2.json גדלל: פיעל גדלל"_s};
+    // The binyanim change places; the second file's lemma is the other one.
+    QTest::newRow("the usual hitpael first")
+        << QList<UsualParadigm>{{1, u"דפק"_s, u"התפעל"_s, u"התדפק"_s, u"x"_s}}
+        << QStringList{u"DPQ.json דפק: פעל דפק, התפעל התדפק"_s, u"DPQ-2.json הידפק: התפעל הידפק"_s,
+                       u"GDL.json גידל: פיעל גידל, פועל גודל"_s, u"GDL-2.json גדלל: פיעל גדלל"_s};
+    // The pu'al goes on standing beside the pi'el it is the passive of.
+    QTest::newRow("the usual pi'el first, its passive stays with the other")
+        << QList<UsualParadigm>{{1, u"גדל"_s, u"פיעל"_s, u"גדלל"_s, u"x"_s}}
+        << QStringList{u"DPQ.json דפק: פעל דפק, התפעל הידפק"_s, u"DPQ-2.json התדפק: התפעל התדפק"_s,
+                       u"GDL.json גדלל: פיעל גדלל"_s, u"GDL-2.json גידל: פיעל גידל, פועל גודל"_s};
+}
+
+void tst_LexiconConvert::usualParadigmFirst()
+{
+    QFETCH(QList<UsualParadigm>, usualParadigms);
+    QFETCH(QStringList, files);
+    QStringList errors;
+    const Lexicon lexicon = buildLexicon(twoParadigmsOfOneBinyan(), {}, &errors, {}, {}, usualParadigms);
+    QCOMPARE(errors, QStringList());
+    QStringList shown;
+    for (const LexiconVerb &verb : lexicon.verbs)
+        shown.append(u"%1 %2: %3"_s.arg(verb.fileName, verb.lemma, binyanimShown(verb).join(u", "_s)));
+    std::sort(files.begin(), files.end());
+    QCOMPARE(shown, files);
+    QCOMPARE(lexicon.figures.usualParadigmsFirst, usualParadigms.size());
+}
+
+void tst_LexiconConvert::usualParadigmTable_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QList<UsualParadigm>>("usualParadigms");
+    QTest::addColumn<QStringList>("expectedErrors");
+
+    const QString format =
+        u"expected <root>\\t<binyan>\\t<reader A's past הוא form>\\t<reader B's>\\t<reason>"_s;
+    QTest::newRow("both readers alike, comments, blank lines, CR LF")
+        << u"# usual\n\nדפק\tהתפעל\tהתדפק\tהתדפק\t in use \r\n"_s
+        << QList<UsualParadigm>{{3, u"דפק"_s, u"התפעל"_s, u"התדפק"_s, u"in use"_s}} << QStringList();
+    QTest::newRow("readers who differ")
+        << u"דפק\tהתפעל\tהתדפק\tהידפק\tx\n"_s << QList<UsualParadigm>()
+        << QStringList{u"usual paradigm line 1: the readers name two paradigms; only a binyan both judge "
+                       "alike is listed"_s};
+    QTest::newRow("no binyan") << u"דפק\t-\tהתדפק\tהתדפק\tx\n"_s << QList<UsualParadigm>()
+                               << QStringList{u"usual paradigm line 1: \"-\" is not a binyan name"_s};
+    QTest::newRow("no root") << u"1\tהתפעל\tהתדפק\tהתדפק\tx\n"_s << QList<UsualParadigm>()
+                             << QStringList{
+                                    u"usual paradigm line 1: \"1\" is not a root: unexpected \"1\""_s};
+    QTest::newRow("no reason") << u"דפק\tהתפעל\tהתדפק\tהתדפק\n"_s << QList<UsualParadigm>()
+                               << QStringList{u"usual paradigm line 1: "_s + format};
+    QTest::newRow("listed twice")
+        << u"דפק\tהתפעל\tהתדפק\tהתדפק\tx\nדפק\tהתפעל\tהידפק\tהידפק\ty\n"_s
+        << QList<UsualParadigm>{{1, u"דפק"_s, u"התפעל"_s, u"התדפק"_s, u"x"_s}}
+        << QStringList{u"usual paradigm line 2: the התפעל of דפק is listed again (first on line 1)"_s};
+}
+
+void tst_LexiconConvert::usualParadigmTable()
+{
+    QFETCH(QString, table);
+    QFETCH(QList<UsualParadigm>, usualParadigms);
+    QFETCH(QStringList, expectedErrors);
+    QStringList errors;
+    const QList<UsualParadigm> parsed = parseUsualParadigms(table, &errors);
+    QCOMPARE(errors, expectedErrors);
+    QCOMPARE(parsed.size(), usualParadigms.size());
+    for (qsizetype i = 0; i < parsed.size(); ++i) {
+        QCOMPARE(parsed.at(i).line, usualParadigms.at(i).line);
+        QCOMPARE(parsed.at(i).root, usualParadigms.at(i).root);
+        QCOMPARE(parsed.at(i).binyan, usualParadigms.at(i).binyan);
+        QCOMPARE(parsed.at(i).pastForm, usualParadigms.at(i).pastForm);
+        QCOMPARE(parsed.at(i).reason, usualParadigms.at(i).reason);
+    }
+}
+
+void tst_LexiconConvert::usualParadigmProblems_data()
+{
+    QTest::addColumn<UsualParadigm>("usualParadigm");
+    QTest::addColumn<QString>("expectedError");
+
+    QTest::newRow("no verb of the root") << UsualParadigm{4, u"דפר"_s, u"התפעל"_s, u"התדפר"_s, u"x"_s}
+                                         << u"usual paradigm line 4: no verb has the root דפר"_s;
+    QTest::newRow("no such paradigm")
+        << UsualParadigm{4, u"דפק"_s, u"נפעל"_s, u"נדפק"_s, u"x"_s}
+        << u"usual paradigm line 4: no verb of the root דפק has the נפעל נדפק"_s;
+    QTest::newRow("already in the first verb")
+        << UsualParadigm{4, u"דפק"_s, u"התפעל"_s, u"הידפק"_s, u"x"_s}
+        << u"usual paradigm line 4: the התפעל הידפק already stands in the first verb of the root דפק"_s;
+}
+
+void tst_LexiconConvert::usualParadigmProblems()
+{
+    QFETCH(UsualParadigm, usualParadigm);
+    QFETCH(QString, expectedError);
+    QStringList errors;
+    buildLexicon(twoParadigmsOfOneBinyan(), {}, &errors, {}, {}, {usualParadigm});
+    QCOMPARE(errors, QStringList{expectedError});
+}
+
 void tst_LexiconConvert::linesOfOneRootMerge()
 {
     const QString output = mark(1, u"גדל פ,פי"_s) + paradigm(u"גידל"_s) + mark(2, u"גדל פ,הת"_s)
@@ -1591,11 +1895,14 @@ struct MakelexiconRun
 {
     MakelexiconRun(const QByteArray &glosses, const QByteArray &refilings,
                    const QByteArray &irregularTable = "יכל\tיכל\tפעל\twhole\nלומר\t-\t-\tinfinitive\n",
-                   const QByteArray &sharedForms = "# none\n")
+                   const QByteArray &sharedForms = "# none\n", const QByteArray &usualParadigms = "# none\n",
+                   const QByteArray &mendedForms = "# none\n")
     {
         writeFile(glossPath, glosses);
         writeFile(refilingPath, refilings);
         writeFile(sharedPath, sharedForms);
+        writeFile(usualPath, usualParadigms);
+        writeFile(mendedPath, mendedForms);
         QString error;
         writeFile(irregularPath, encodeHebrew8(irregularParadigm(u"יכל"_s) + u"-----\nלומר\n"_s, &error));
         writeFile(irregularTablePath, irregularTable);
@@ -1606,7 +1913,7 @@ struct MakelexiconRun
     {
         process.start(QStringLiteral(MAKELEXICON),
                       {QStringLiteral(TEST_DATA_DIR "/lexicon/excerpt.hif"), refilingPath, irregularPath,
-                       irregularTablePath, sharedPath, glossPath, folder});
+                       irregularTablePath, sharedPath, usualPath, mendedPath, glossPath, folder});
         return process.waitForFinished(60000);
     }
 
@@ -1617,6 +1924,8 @@ struct MakelexiconRun
     const QString irregularPath = dir.filePath(u"biza-verbs.hif"_s);
     const QString irregularTablePath = dir.filePath(u"irregular.txt"_s);
     const QString sharedPath = dir.filePath(u"sharedforms.txt"_s);
+    const QString usualPath = dir.filePath(u"usualparadigms.txt"_s);
+    const QString mendedPath = dir.filePath(u"mendedforms.txt"_s);
     QProcess process;
 };
 
@@ -1649,7 +1958,9 @@ void tst_LexiconConvert::commandWritesFolder()
                         "irregular infinitives in place of woo.dat's: 0\n"
                         "irregular infinitives left out: 0\n"
                         "qal imperatives given the vowel of their future: 0\n"
-                        "shared infinitives and imperatives left to another binyan: 0\n"));
+                        "shared infinitives and imperatives left to another binyan: 0\n"
+                        "paradigms put in their root's first verb as the usual one: 0\n"
+                        "forms set or left out as two readers gave them: 0\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files),
              (QStringList{u"ABD.json"_s, u"ABHN.json"_s, u"BQW.json"_s, u"EYE.json"_s, u"notes.txt"_s,
                           u"YKL.json"_s, u"YRE.json"_s}));
@@ -1669,25 +1980,41 @@ void tst_LexiconConvert::commandWritesNothingOnProblem_data()
     QTest::addColumn<QByteArray>("glosses");
     QTest::addColumn<QByteArray>("irregularTable");
     QTest::addColumn<QByteArray>("sharedForms");
-    QTest::addColumn<QString>("problem"); // %1 the gloss table, %2 the irregular table, %3 the shared forms
+    QTest::addColumn<QByteArray>("usualParadigms");
+    QTest::addColumn<QByteArray>("mendedForms");
+    // %1 the gloss table, %2 the irregular table, %3 the shared forms, %4 the
+    // usual paradigms, %5 the mended forms
+    QTest::addColumn<QString>("problem");
 
     const QByteArray irregular = "יכל\tיכל\tפעל\twhole\nלומר\t-\t-\tinfinitive\n";
     QTest::newRow("gloss matching no binyan")
-        << u"פעל\tאיבד\tTo lose\n"_s.toUtf8() << irregular << QByteArray()
+        << u"פעל\tאיבד\tTo lose\n"_s.toUtf8() << irregular << QByteArray() << QByteArray() << QByteArray()
         << u"%1: gloss line 1: פעל איבד matches no binyan of the library"_s;
     QTest::newRow("irregular table line without reason")
-        << QByteArray() << irregular + u"יהי\t-\t-\n"_s.toUtf8() << QByteArray()
+        << QByteArray() << irregular + u"יהי\t-\t-\n"_s.toUtf8() << QByteArray() << QByteArray()
+        << QByteArray()
         << u"%2: irregular table line 3: expected <first form>\\t<root or ->\\t<binyan or ->\\t<reason>[\\tמקור]"_s;
     QTest::newRow("irregular paradigm without table line")
-        << QByteArray() << u"יכל\tיכל\tפעל\twhole\n"_s.toUtf8() << QByteArray()
+        << QByteArray() << u"יכל\tיכל\tפעל\twhole\n"_s.toUtf8() << QByteArray() << QByteArray()
+        << QByteArray()
         << u"irregular verbs line 37: the paradigm \"לומר\" has no line in the irregular table"_s;
     QTest::newRow("shared form line whose readers differ")
-        << QByteArray() << irregular << u"אבד\tאבדי\tפעל\tפיעל\tx\n"_s.toUtf8()
+        << QByteArray() << irregular << u"אבד\tאבדי\tפעל\tפיעל\tx\n"_s.toUtf8() << QByteArray()
+        << QByteArray()
         << u"%3: shared form line 1: the readers name two binyanim; only a form both give to one is listed"_s;
     // The pi'el's אבדו is left out, being the qal's past.
     QTest::newRow("shared form matching nothing")
-        << QByteArray() << irregular << u"# the qal's\n\nאבד\tאבדו\tפעל\tפעל\tx\n"_s.toUtf8()
+        << QByteArray() << irregular << u"# the qal's\n\nאבד\tאבדו\tפעל\tפעל\tx\n"_s.toUtf8() << QByteArray()
+        << QByteArray()
         << u"%3: shared form line 3: no other binyan of אבד has the infinitive or imperative אבדו"_s;
+    QTest::newRow("usual paradigm matching nothing")
+        << QByteArray() << irregular << QByteArray() << u"ירה\tנפעל\tנורה\tנורה\tx\n"_s.toUtf8()
+        << QByteArray()
+        << u"%4: usual paradigm line 1: the נפעל נורה already stands in the first verb of the root ירה"_s;
+    QTest::newRow("mended form matching nothing")
+        << QByteArray() << irregular << QByteArray() << QByteArray()
+        << u"# the generator's\n\nנורה\tנפעל\tעבר הוא\tנורה\tנורה\tx\n"_s.toUtf8()
+        << u"%5: mended form line 3: the נפעל of נורה already has נורה in עבר הוא"_s;
 }
 
 void tst_LexiconConvert::commandWritesNothingOnProblem()
@@ -1695,8 +2022,10 @@ void tst_LexiconConvert::commandWritesNothingOnProblem()
     QFETCH(QByteArray, glosses);
     QFETCH(QByteArray, irregularTable);
     QFETCH(QByteArray, sharedForms);
+    QFETCH(QByteArray, usualParadigms);
+    QFETCH(QByteArray, mendedForms);
     QFETCH(QString, problem);
-    MakelexiconRun command(glosses, "", irregularTable, sharedForms);
+    MakelexiconRun command(glosses, "", irregularTable, sharedForms, usualParadigms, mendedForms);
     const QString &folder = command.folder;
     QProcess &process = command.process;
 
@@ -1707,6 +2036,8 @@ void tst_LexiconConvert::commandWritesNothingOnProblem()
                  + problem.replace(u"%1"_s, command.glossPath)
                        .replace(u"%2"_s, command.irregularTablePath)
                        .replace(u"%3"_s, command.sharedPath)
+                       .replace(u"%4"_s, command.usualPath)
+                       .replace(u"%5"_s, command.mendedPath)
                  + u"\nmakelexicon: 1 problems; nothing written\n"_s);
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"OLD.json"_s});

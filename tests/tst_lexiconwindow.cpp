@@ -206,6 +206,13 @@ void tst_LexiconWindow::lookUp_data()
         << u"חיו"_s << u"HYE.json"_s << u"פעל"_s << u"Translation: To live"_s
         << QStringList{u"הופעל"_s, u"הפעיל"_s, u"פיעל"_s, u"פעל"_s}
         << QStringList{u"פעל הם עבר חיו"_s, u"פעל הן עבר חיו"_s, u"הפעיל הם עבר החיו"_s};
+    // The pi'el חייה (to keep alive) has no gloss: its past חייתי, חיו... is
+    // spelled as the qal's, which a reader means. Its own forms show it.
+    QTest::newRow("pi'el of חי beside the qal, future")
+        << u"יחייה"_s << u"HYE.json"_s << u"פיעל"_s << u"Translation: "_s
+        << QStringList{u"הופעל"_s, u"הפעיל"_s, u"פיעל"_s, u"פעל"_s}
+        << QStringList{u"פיעל הוא עתיד יחייה"_s, u"פיעל אני עבר חייתי"_s, u"פיעל הוא הווה מחייה"_s,
+                       u"פיעל הם עבר חיו"_s, u"פעל הוא עתיד יחיה"_s};
     // The pu'al עוור stands beside its pi'el עיוור, not beside עורר.
     QTest::newRow("pu'al beside its pi'el")
         << u"עוורו"_s << u"OVR-2.json"_s << u"פועל"_s << u"Translation: To be blinded"_s
@@ -306,16 +313,22 @@ void tst_LexiconWindow::commonForm_data()
 
     // Each is also a pu'al or hof'al form of the same verb, which comes after
     // the verb's other binyanim.
-    QTest::newRow("qal present, also the pu'al past") << u"עומד"_s << u"Translation: To stand"_s;
+    QTest::newRow("qal present, also the pu'al past")
+        << u"עומד"_s << u"Translation: To stand, stop, be about (to), withstand"_s;
     QTest::newRow("qal present of ידע") << u"יודע"_s << u"Translation: To know"_s;
     QTest::newRow("qal present of כתב") << u"כותב"_s << u"Translation: To write"_s;
     QTest::newRow("qal present of ישב, also two passives") << u"יושב"_s << u"Translation: To sit"_s;
     QTest::newRow("qal present of רצה") << u"רוצה"_s << u"Translation: To want"_s;
-    QTest::newRow("qal present of עבד") << u"עובד"_s << u"Translation: To work"_s;
+    QTest::newRow("qal present of עבד") << u"עובד"_s << u"Translation: To work, fool (someone) (slang)"_s;
     QTest::newRow("hif'il past, also the hof'al past") << u"הוספת"_s << u"Translation: To add"_s;
     // The lexicon files these binyanim under a root of their own; they stand
     // beside the verb's others now.
     QTest::newRow("qal present, also the hof'al of הוליך") << u"הולך"_s << u"Translation: To go, walk"_s;
+    // The nif'al ניכר, which the lexicon lacks, from the project's own verb
+    // lines; its past is spelled as the pi'el's, which has no gloss.
+    QTest::newRow("nif'al present of ניכר") << u"ניכרים"_s << u"Translation: To be evident, be noticeable"_s;
+    QTest::newRow("nif'al past of ניכר, also the pi'el's")
+        << u"ניכר"_s << u"Translation: To be evident, be noticeable"_s;
     QTest::newRow("nif'al future beside its past")
         << u"יינזק"_s << u"Translation: To be damaged, be harmed"_s;
 }
@@ -342,7 +355,8 @@ void tst_LexiconWindow::infinitiveAndImperative_data()
     QTest::newRow("hitpael infinitive להשתמש")
         << u"להשתמש"_s << u"Translation: To use"_s << u"התפעל אני עבר השתמשתי"_s;
     QTest::newRow("imperative שבי") << u"שבי"_s << u"Translation: To sit"_s << u"פעל אני עבר ישבתי"_s;
-    QTest::newRow("imperative תן") << u"תן"_s << u"Translation: To give"_s << u"פעל אני עבר נתתי"_s;
+    QTest::newRow("imperative תן") << u"תן"_s << u"Translation: To give, let, allow"_s
+                                   << u"פעל אני עבר נתתי"_s;
     QTest::newRow("imperative קום") << u"קום"_s << u"Translation: To get up, rise, stand up"_s
                                     << u"פעל אני עבר קמתי"_s;
     QTest::newRow("imperative, feminine plural")
@@ -363,7 +377,8 @@ void tst_LexiconWindow::infinitiveAndImperative_data()
     QTest::newRow("imperative of the qal, not the pi'el's \"to corrode\"")
         << u"אכלי"_s << u"Translation: To eat"_s << u"פעל אני עבר אכלתי"_s;
     QTest::newRow("imperative of the qal, not the pi'el's \"to preserve\"")
-        << u"שמרי"_s << u"Translation: To guard, keep"_s << u"פעל אני עבר שמרתי"_s;
+        << u"שמרי"_s << u"Translation: To guard, keep, save (a file), observe (a law, the Sabbath)"_s
+        << u"פעל אני עבר שמרתי"_s;
     QTest::newRow("infinitive of the pi'el, not the qal's \"to go out\"")
         << u"לכבות"_s << u"Translation: To extinguish, turn off"_s << u"פיעל אני עבר כיביתי"_s;
     // The infinitives in use, where the lexicon gives a literary one.

@@ -118,6 +118,31 @@ struct SharedForm
     QString reason;
 };
 
+// Two paradigms of one binyan and one root that the library gives to two
+// verbs (הידפק and התדפק): the one both readers took for the paradigm in
+// ordinary use, which the root's first verb holds.
+struct UsualParadigm
+{
+    int line = 0; // in the table
+    QString root; // as "שורש" spells it
+    QString binyan;
+    QString pastForm; // the paradigm's past "הוא" form
+    QString reason;
+};
+
+// A slot that both readers, each on their own, filled otherwise than the
+// generator: the form they gave, or none where they found none in use.
+struct MendedForm
+{
+    int line = 0; // in the table
+    QString lemma;
+    QString binyan;
+    Tense tense = Past;
+    QString key;
+    QString form; // empty: the infinitive or imperative is left out
+    QString reason;
+};
+
 struct LexiconFigures
 {
     int verbs = 0; // files
@@ -133,10 +158,12 @@ struct LexiconFigures
     int linesWithoutVerb = 0;          // verb lines that yield no binyan at all
     int irregularFiled = 0;            // irregular paradigms filed under a root
     int irregularLeftOut = 0;
-    int infinitivesInUse = 0;   // irregular infinitives in place of woo.dat's
-    int infinitivesLeftOut = 0; // irregular infinitives listed one by one and left out
-    int imperativesMended = 0;  // qal imperatives given the vowel of their future
-    int sharedFormsLeftOut = 0; // keys of a form that another binyan of the verb keeps
+    int infinitivesInUse = 0;    // irregular infinitives in place of woo.dat's
+    int infinitivesLeftOut = 0;  // irregular infinitives listed one by one and left out
+    int imperativesMended = 0;   // qal imperatives given the vowel of their future
+    int sharedFormsLeftOut = 0;  // keys of a form that another binyan of the verb keeps
+    int usualParadigmsFirst = 0; // paradigms moved to their root's first verb as the usual one
+    int formsMended = 0;         // slots set or left out as two readers gave them
 };
 
 struct Lexicon
@@ -173,15 +200,31 @@ QList<IrregularFiling> parseIrregularTable(const QString &text, QStringList *err
 // both readers naming the binyan that keeps the form.
 QList<SharedForm> parseSharedForms(const QString &text, QStringList *errors);
 
+// Reads the table of usual paradigms:
+// "<root>\t<binyan>\t<reader A's past הוא form>\t<reader B's>\t<reason>" lines,
+// both readers naming the paradigm in ordinary use.
+QList<UsualParadigm> parseUsualParadigms(const QString &text, QStringList *errors);
+
+// Reads the table of mended forms:
+// "<lemma>\t<binyan>\t<slot>\t<reader A's form>\t<reader B's>\t<reason>"
+// lines, the slot named by its tense's object and key as a verb file names
+// them ("עבר אני", "עתיד ציווי אתה"), a form "-" for an infinitive or
+// imperative left out.
+QList<MendedForm> parseMendedForms(const QString &text, QStringList *errors);
+
 // Builds the library from the generator's output and the irregular verbs,
-// which rank after the lines of their root. The qal's imperative takes the
-// vowel of its future; an infinitive or imperative spelled like a past,
-// present or future form of another binyan is left out, and one that two
-// binyanim of a verb share stays only in the binyan sharedForms names.
-// Every problem is appended to errors; the result is only meaningful when
-// errors stays empty.
+// which rank after the lines of their root. Each paradigm of usualParadigms
+// stands in its root's first verb, and the binyan that verb had in the verb
+// the paradigm came from. Each slot of mendedForms holds the readers' form.
+// The qal's imperative takes the vowel of its future; an infinitive or
+// imperative spelled like a past, present or future form of another binyan
+// is left out, and one that two binyanim of a verb share stays only in the
+// binyan sharedForms names. Every problem is appended to errors; the result
+// is only meaningful when errors stays empty.
 Lexicon buildLexicon(const QString &generatorOutput, const QList<Refiling> &refilings, QStringList *errors,
-                     const IrregularVerbs &irregular = {}, const QList<SharedForm> &sharedForms = {});
+                     const IrregularVerbs &irregular = {}, const QList<SharedForm> &sharedForms = {},
+                     const QList<UsualParadigm> &usualParadigms = {},
+                     const QList<MendedForm> &mendedForms = {});
 
 // Merges "<binyan>\t<past הוא form>\t<gloss>" lines into the translations;
 // a binyan without a past is named by its future "הוא" form, and without a

@@ -4,8 +4,10 @@
 //   generatoroutput.cpp  the generator's output read into verb lines and their blocks
 //   paradigms.cpp        each block of a line read into one binyan's paradigm
 //   refiling.cpp         the lines filed by root (refilings), the irregular verbs, the tables
-//   verbs.cpp            the paradigms of one root made into verbs, one file each
+//   verbs.cpp            the paradigms of one root made into verbs, one file each, the
+//                        usual paradigm of a binyan in the first
 //   lemmas.cpp           each verb's lemma, no two verbs with one lemma or file name
+//   mendedforms.cpp      the slots two readers filled otherwise than the generator
 //   moods.cpp            the infinitives and imperatives mended, or left out where
 //                        they would take another binyan's answer
 //   glosses.cpp          the gloss table merged (applyGlosses)
@@ -127,9 +129,11 @@ inline int formsIn(const LexiconTense &tense)
 }
 
 // The verbs of one root, binyanim in the order of binyanNames(), numbered in
-// their file names; still without lemma. A verb without any binyan is
-// counted among the lines without a verb and left out.
-QList<LexiconVerb> verbsOfRoot(const RootGroup &group, LexiconFigures &figures);
+// their file names, each paradigm of usual in the first; still without
+// lemma. A verb without any binyan is counted among the lines without a verb
+// and left out.
+QList<LexiconVerb> verbsOfRoot(const RootGroup &group, const QList<const UsualParadigm *> &usual,
+                               LexiconFigures &figures, QStringList *errors);
 // Counts verbs, roots, binyanim and forms.
 void countLibrary(Lexicon &lexicon);
 
@@ -138,6 +142,11 @@ void countLibrary(Lexicon &lexicon);
 // Gives each verb its lemma and adds it, unless it has none or another verb
 // has its lemma or file name.
 void addVerbs(Lexicon &lexicon, const QList<LexiconVerb> &verbs, QStringList *errors);
+
+// --- Mended forms
+
+// Each slot of the table set to the readers' form, or left out.
+void useMendedForms(Lexicon &lexicon, const QList<MendedForm> &mendedForms, QStringList *errors);
 
 // --- Infinitives and imperatives
 

@@ -1,8 +1,12 @@
-// makelexicon GENERATOR_OUTPUT REFILINGS IRREGULAR_VERBS IRREGULAR_TABLE SHARED_FORMS GLOSSES FOLDER:
+// makelexicon GENERATOR_OUTPUT REFILINGS IRREGULAR_VERBS IRREGULAR_TABLE SHARED_FORMS USUAL_PARADIGMS
+//             MENDED_FORMS GLOSSES FOLDER:
 // writes one verb file per root into FOLDER, replacing the verb files there.
 // IRREGULAR_VERBS is hspell's biza-verbs.hif, IRREGULAR_TABLE says which root
 // and binyan each of its paradigms is; SHARED_FORMS names the binyan that
-// keeps an infinitive or imperative two binyanim of a verb share. Writes
+// keeps an infinitive or imperative two binyanim of a verb share;
+// USUAL_PARADIGMS names, of two paradigms of one binyan and root, the one the
+// root's first verb holds; MENDED_FORMS gives the slots that readers filled
+// otherwise than the generator. Writes
 // nothing and exits with 1 when any input problem, lemma clash or unusable
 // gloss is found.
 #include "lexicon.h"
@@ -101,8 +105,10 @@ void printFigures(const LexiconFigures &figures)
         << "irregular infinitives in place of woo.dat's: " << figures.infinitivesInUse << '\n'
         << "irregular infinitives left out: " << figures.infinitivesLeftOut << '\n'
         << "qal imperatives given the vowel of their future: " << figures.imperativesMended << '\n'
-        << "shared infinitives and imperatives left to another binyan: " << figures.sharedFormsLeftOut
-        << '\n';
+        << "shared infinitives and imperatives left to another binyan: " << figures.sharedFormsLeftOut << '\n'
+        << "paradigms put in their root's first verb as the usual one: " << figures.usualParadigmsFirst
+        << '\n'
+        << "forms set or left out as two readers gave them: " << figures.formsMended << '\n';
 }
 
 // The input files, by their place on the command line.
@@ -113,6 +119,8 @@ struct Inputs
     QString irregular;
     QString irregularTable;
     QString sharedForms;
+    QString usualParadigms;
+    QString mendedForms;
     QString glosses;
 };
 
@@ -126,6 +134,8 @@ Lexicon convert(const Inputs &paths, QStringList *errors)
     irregular.paradigms = readHebrew8(paths.irregular, errors);
     const QString irregularTableText = readUtf8(paths.irregularTable, errors);
     const QString sharedText = readUtf8(paths.sharedForms, errors);
+    const QString usualText = readUtf8(paths.usualParadigms, errors);
+    const QString mendedText = readUtf8(paths.mendedForms, errors);
     const QString glossText = readUtf8(paths.glosses, errors);
     if (!errors->isEmpty())
         return {};
@@ -139,11 +149,24 @@ Lexicon convert(const Inputs &paths, QStringList *errors)
     const QList<SharedForm> sharedForms = parseSharedForms(sharedText, errors);
     prefixAll(errors, from, paths.sharedForms + QStringLiteral(": "));
     from = errors->size();
-    Lexicon lexicon = buildLexicon(output, refilings, errors, irregular, sharedForms);
-    // The shared forms' lines are matched against the library there.
+    const QList<UsualParadigm> usualParadigms = parseUsualParadigms(usualText, errors);
+    prefixAll(errors, from, paths.usualParadigms + QStringLiteral(": "));
+    from = errors->size();
+    const QList<MendedForm> mendedForms = parseMendedForms(mendedText, errors);
+    prefixAll(errors, from, paths.mendedForms + QStringLiteral(": "));
+    from = errors->size();
+    Lexicon lexicon =
+        buildLexicon(output, refilings, errors, irregular, sharedForms, usualParadigms, mendedForms);
+    // The three tables' lines are matched against the library there.
+    const QList<QPair<QString, QString>> tables = {
+        {QStringLiteral("shared form line "), paths.sharedForms},
+        {QStringLiteral("usual paradigm line "), paths.usualParadigms},
+        {QStringLiteral("mended form line "), paths.mendedForms}};
     for (qsizetype i = from; i < errors->size(); ++i) {
-        if ((*errors)[i].startsWith(QStringLiteral("shared form line ")))
-            (*errors)[i].prepend(paths.sharedForms + QStringLiteral(": "));
+        for (const auto &[prefix, path] : tables) {
+            if ((*errors)[i].startsWith(prefix))
+                (*errors)[i].prepend(path + QStringLiteral(": "));
+        }
     }
     from = errors->size();
     applyGlosses(lexicon, glossText, errors);
@@ -158,12 +181,13 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
-    if (args.size() != 8) {
+    if (args.size() != 10) {
         err << "usage: makelexicon GENERATOR_OUTPUT REFILINGS IRREGULAR_VERBS IRREGULAR_TABLE SHARED_FORMS "
-               "GLOSSES FOLDER\n";
+               "USUAL_PARADIGMS MENDED_FORMS GLOSSES FOLDER\n";
         return 2;
     }
-    const Inputs paths{args.at(1), args.at(2), args.at(3), args.at(4), args.at(5), args.at(6)};
+    const Inputs paths{args.at(1), args.at(2), args.at(3), args.at(4),
+                       args.at(5), args.at(6), args.at(7), args.at(8)};
     QStringList errors;
     const Lexicon lexicon = convert(paths, &errors);
     if (!errors.isEmpty()) {
@@ -173,7 +197,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    if (!writeFolder(QDir(args.at(7)), lexicon, err))
+    if (!writeFolder(QDir(args.at(9)), lexicon, err))
         return 1;
     printFigures(lexicon.figures);
     return 0;

@@ -58,12 +58,15 @@ QString femininePluralOf(const QString &masculine)
 // The qal imperatives that keep the generator's o beside an a-type future,
 // by the qal's past הוא form: those of the verbs of first א whose future has
 // the o of a silent א (יֹאכַל, יֹאמַר), with the o of the infinitive (אֱכֹל,
-// אֱמֹר); and that of יבש, which the generator gives without its first י
-// (בוש, בשי for יְבַשׁ, יִבְשִׁי), so that the future's vowel alone would not mend it.
+// אֱמֹר); that of יבש, which the generator gives without its first י (בוש,
+// בשי for יְבַשׁ, יִבְשִׁי), so that the future's vowel alone would not mend it;
+// and that of יעץ (עוץ), whose future ייעץ two readers gave where they
+// differed on its imperative.
 const QStringList &imperativesKeepingTheirO()
 {
     static const QStringList pasts = {QStringLiteral("אבד"), QStringLiteral("אחז"), QStringLiteral("אכל"),
-                                      QStringLiteral("אמר"), QStringLiteral("ארך"), QStringLiteral("יבש")};
+                                      QStringLiteral("אמר"), QStringLiteral("ארך"), QStringLiteral("יבש"),
+                                      QStringLiteral("יעץ")};
     return pasts;
 }
 

@@ -57,17 +57,21 @@ echo "hspell source: $found_version"
 
 # woo copies comment lines starting with "#*" to its output; marking each verb
 # line so tells makelexicon which line every paradigm comes from. The tests
-# for blank and comment lines are woo's own.
+# for blank and comment lines are woo's own. The project's supplement follows
+# woo.dat's lines, numbered on from its last.
 mkdir "$work/generate"
 cp "$source_dir/woo" "$work/generate/"
-perl -ne 'if (/^( |\t)*$/ || /^ *#/) { print; next } chomp; print "#*\@ $.\t$_\n$_\n"' \
-    "$source_dir/woo.dat" >"$work/generate/woo.dat"
+iconv -f UTF-8 -t ISO-8859-8 tools/lexicon/supplement.dat >"$work/supplement.dat"
+cat "$source_dir/woo.dat" "$work/supplement.dat" \
+    | perl -ne 'if (/^( |\t)*$/ || /^ *#/) { print; next } chomp; print "#*\@ $.\t$_\n$_\n"' \
+        >"$work/generate/woo.dat"
 (cd "$work/generate" && perl -w woo -d woo.dat >verbs.hif)
 
 cmake -S . -B build/lexicon -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/lexicon --target makelexicon >/dev/null
 build/lexicon/tools/lexicon/makelexicon "$work/generate/verbs.hif" tools/lexicon/refile.txt \
     "$source_dir/biza-verbs.hif" tools/lexicon/irregular.txt tools/lexicon/sharedforms.txt \
+    tools/lexicon/usualparadigms.txt tools/lexicon/mendedforms.txt \
     tools/lexicon/glosses.txt "$repo/lexicon/verbs"
 
 if [ "$found_version" != "1.4-3.1" ]; then

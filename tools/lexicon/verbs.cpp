@@ -1,10 +1,12 @@
 // Verbs and files by root: the paradigms of one root shared out among its
-// verbs, one file each, and each verb's binyanim made of them.
+// verbs, one file each, the usual paradigm of a binyan in the first, and each
+// verb's binyanim made of them; and the table of usual paradigms.
 #include "lexiconstages.h"
 
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -86,6 +88,48 @@ void place(QList<Variant> &variants, int source, const Paradigm &paradigm, bool 
     variant->paradigms.append({source, paradigm});
 }
 
+bool holdsParadigm(const Variant &variant, const UsualParadigm &usual)
+{
+    return std::any_of(variant.paradigms.cbegin(), variant.paradigms.cend(),
+                       [&usual](const PlacedParadigm &p) {
+                           return p.paradigm.binyan == usual.binyan && pastHu(p.paradigm) == usual.pastForm;
+                       });
+}
+
+// The binyan of the root's first verb and that of the verb holding the usual
+// paradigm change places, every line's paradigm of it, so that the first
+// file shows the paradigm in ordinary use and the other stays findable.
+void putUsualFirst(QList<Variant> &variants, const UsualParadigm &usual, LexiconFigures &figures,
+                   QStringList *errors)
+{
+    const auto holder = std::find_if(variants.begin(), variants.end(),
+                                     [&usual](const Variant &v) { return holdsParadigm(v, usual); });
+    const QString where = QStringLiteral("usual paradigm line %1: ").arg(usual.line);
+    if (holder == variants.end()) {
+        errors->append(where
+                       + QStringLiteral("no verb of the root %1 has the %2 %3")
+                             .arg(usual.root, usual.binyan, usual.pastForm));
+        return;
+    }
+    if (holder == variants.begin()) {
+        errors->append(where
+                       + QStringLiteral("the %1 %2 already stands in the first verb of the root %3")
+                             .arg(usual.binyan, usual.pastForm, usual.root));
+        return;
+    }
+    const auto ofBinyan = [&usual](const PlacedParadigm &p) { return p.paradigm.binyan == usual.binyan; };
+    QList<PlacedParadigm> &first = variants.first().paradigms;
+    QList<PlacedParadigm> &other = holder->paradigms;
+    QList<PlacedParadigm> toFirst, toOther;
+    std::copy_if(other.cbegin(), other.cend(), std::back_inserter(toFirst), ofBinyan);
+    std::copy_if(first.cbegin(), first.cend(), std::back_inserter(toOther), ofBinyan);
+    other.removeIf(ofBinyan);
+    first.removeIf(ofBinyan);
+    first += toFirst;
+    other += toOther;
+    ++figures.usualParadigmsFirst;
+}
+
 // The verb's paradigms back in the order of the lines, which decides which
 // line gives a tense, and the lines it comes from; a line without a binyan
 // stays with the first verb.
@@ -108,8 +152,10 @@ void orderByLines(Variant &variant, bool first, const RootGroup &group)
 
 // Each paradigm joins the first verb it fits; a pu'al or hof'al the first
 // that holds the pi'el or hif'il it is the passive of, if one does. Passives
-// are placed last, so that every active binyan of the root is known.
-QList<Variant> variantsOf(const RootGroup &group)
+// are placed last, so that every active binyan of the root is known, and
+// after the usual paradigms are put first, so that they follow their active.
+QList<Variant> variantsOf(const RootGroup &group, const QList<const UsualParadigm *> &usual,
+                          LexiconFigures &figures, QStringList *errors)
 {
     QList<Variant> variants{Variant()};
     QList<QPair<int, const Paradigm *>> passives;
@@ -121,6 +167,8 @@ QList<Variant> variantsOf(const RootGroup &group)
                 place(variants, i, paradigm, false);
         }
     }
+    for (const UsualParadigm *paradigm : usual)
+        putUsualFirst(variants, *paradigm, figures, errors);
     for (const auto &[source, paradigm] : std::as_const(passives))
         place(variants, source, *paradigm, true);
     for (int v = 0; v < variants.size(); ++v)
@@ -155,10 +203,11 @@ LexiconBinyan binyanOf(const QString &name, const RootGroup &group, const Varian
 
 } // namespace
 
-QList<LexiconVerb> verbsOfRoot(const RootGroup &group, LexiconFigures &figures)
+QList<LexiconVerb> verbsOfRoot(const RootGroup &group, const QList<const UsualParadigm *> &usual,
+                               LexiconFigures &figures, QStringList *errors)
 {
     QList<LexiconVerb> verbs;
-    const QList<Variant> variants = variantsOf(group);
+    const QList<Variant> variants = variantsOf(group, usual, figures, errors);
     for (int v = 0; v < variants.size(); ++v) {
         const Variant &variant = variants.at(v);
         LexiconVerb verb;
@@ -197,4 +246,41 @@ void countLibrary(Lexicon &lexicon)
             figures.imperatives += formsIn(binyan.tenses[Imperative]);
         }
     }
+}
+
+QList<UsualParadigm> parseUsualParadigms(const QString &text, QStringList *errors)
+{
+    QList<UsualParadigm> usualParadigms;
+    QHash<QString, int> lineOfBinyan; // root and binyan, tab-joined
+    for (const auto &[line, fields] : tableRows(text)) {
+        const QString where = QStringLiteral("usual paradigm line %1: ").arg(line);
+        if (fields.size() != 5 || fields.at(4).trimmed().isEmpty()) {
+            errors->append(
+                where
+                + QStringLiteral("expected <root>\\t<binyan>\\t<reader A's past הוא form>\\t<reader "
+                                 "B's>\\t<reason>"));
+            continue;
+        }
+        const UsualParadigm usual{line, fields.at(0), fields.at(1), fields.at(2), fields.at(4).trimmed()};
+        const QString key = usual.root + u'\t' + usual.binyan;
+        QString error;
+        if (rootLettersOfWord(usual.root, &error).isEmpty())
+            errors->append(where + error);
+        else if (!binyanNames().contains(usual.binyan))
+            errors->append(where + QStringLiteral("\"%1\" is not a binyan name").arg(usual.binyan));
+        else if (fields.at(3) != usual.pastForm)
+            errors->append(where
+                           + QStringLiteral("the readers name two paradigms; only a binyan both judge alike "
+                                            "is listed"));
+        else if (lineOfBinyan.contains(key))
+            errors->append(where
+                           + QStringLiteral("the %1 of %2 is listed again (first on line %3)")
+                                 .arg(usual.binyan, usual.root)
+                                 .arg(lineOfBinyan.value(key)));
+        else
+            usualParadigms.append(usual);
+        if (!lineOfBinyan.contains(key))
+            lineOfBinyan.insert(key, line);
+    }
+    return usualParadigms;
 }
