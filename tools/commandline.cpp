@@ -22,9 +22,14 @@ QString toolName()
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
+void tellError(const QString &message)
+{
+    print(stderr, toolName() + QStringLiteral(": ") + message + u'\n');
+}
+
 int usageError(const QString &message)
 {
-    print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(toolName(), message));
+    tellError(message + QStringLiteral("\nTry '%1 --help' for more information.").arg(toolName()));
     return 2;
 }
 

@@ -15,6 +15,9 @@
 // each printed), std::nullopt when it is to go on.
 std::optional<int> parseCommandLine(QCommandLineParser &parser, const QStringList &arguments);
 
+// Writes "TOOL: MESSAGE" to standard error.
+void tellError(const QString &message);
+
 // Writes "TOOL: MESSAGE" and a pointer to --help to standard error; returns 2.
 int usageError(const QString &message);
 

@@ -48,8 +48,7 @@ int main(int argc, char *argv[])
         if (!check.unreadable.isEmpty()) {
             unreadable = true;
             std::fflush(stdout);
-            print(stderr,
-                  QStringLiteral("%1: %2: cannot read: %3").arg(toolName(), path, check.unreadable).toUtf8());
+            tellError(QStringLiteral("%1: cannot read: %2").arg(path, check.unreadable));
             continue;
         }
         for (const FileCheck &file : check.files) {
@@ -66,7 +65,7 @@ int main(int argc, char *argv[])
     print(stdout, json ? summaryJsonLine(totals) : summaryLine(totals).toUtf8());
     // A full disk or a closed pipe must not pass for a finished check.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        print(stderr, (toolName() + QStringLiteral(": cannot write the findings")).toUtf8());
+        tellError(QStringLiteral("cannot write the findings"));
         return 2;
     }
     if (unreadable)

@@ -51,11 +51,6 @@ public:
     bool failed = false;
 };
 
-void tell(const QString &message)
-{
-    std::fputs(qPrintable(QStringLiteral("%1: %2\n").arg(toolName(), message)), stderr);
-}
-
 QStringList wordsOf(const QString &line)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
@@ -86,12 +81,12 @@ bool lookUpWords(const FormIndex &index, const QStringList &words, const Options
 bool openText(const QString &path, QFile &file)
 {
     if (QFileInfo(path).isDir()) {
-        tell(QStringLiteral("cannot read \"%1\": it is a folder").arg(path));
+        tellError(QStringLiteral("cannot read \"%1\": it is a folder").arg(path));
         return false;
     }
     file.setFileName(path);
     if (!(path == u"-" ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly))) {
-        tell(QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString()));
+        tellError(QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString()));
         return false;
     }
     return true;
@@ -160,15 +155,15 @@ int main(int argc, char *argv[])
         parser.isSet(verbsOption) ? parser.value(verbsOption) : QString::fromUtf8(verbFolderPath);
     const QFileInfo folder(folderPath);
     if (!folder.exists()) {
-        tell(QStringLiteral("the verb folder \"%1\" does not exist").arg(folderPath));
+        tellError(QStringLiteral("the verb folder \"%1\" does not exist").arg(folderPath));
         return 2;
     }
     if (!folder.isDir()) {
-        tell(QStringLiteral("\"%1\" is not a folder").arg(folderPath));
+        tellError(QStringLiteral("\"%1\" is not a folder").arg(folderPath));
         return 2;
     }
     if (!QDir(folderPath).isReadable()) {
-        tell(QStringLiteral("cannot read the verb folder \"%1\"").arg(folderPath));
+        tellError(QStringLiteral("cannot read the verb folder \"%1\"").arg(folderPath));
         return 2;
     }
 
@@ -224,7 +219,8 @@ int main(int argc, char *argv[])
 
     output.flush();
     if (output.failed) {
-        tell(QStringLiteral("cannot write the answer: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        tellError(
+            QStringLiteral("cannot write the answer: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
         return 2;
     }
     return allRead && linesPassedOver == 0 ? 0 : 1;

@@ -2,18 +2,12 @@
 
 #include "commandline.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
 
 // Past this many, lines passed over are only counted.
 constexpr qsizetype toldLines = 10;
-
-void tell(const QString &message)
-{
-    std::fputs(qPrintable(QStringLiteral("%1: %2\n").arg(toolName(), message)), stderr);
-}
 
 } // namespace
 
@@ -33,10 +27,11 @@ qsizetype readTextLines(QIODevice &input, const QString &inputName,
             line.remove(0, 3);
         if (holdsNul || !line.isValidUtf8()) {
             if (++passedOver <= toldLines)
-                tell(QStringLiteral("%1, line %2: %3; the line is passed over")
-                         .arg(inputName)
-                         .arg(lineNumber)
-                         .arg(holdsNul ? QStringLiteral("a NUL byte, which no text holds")
+                tellError(QStringLiteral("%1, line %2: %3; the line is passed over")
+                              .arg(inputName)
+                              .arg(lineNumber)
+                              .arg(holdsNul
+                                       ? QStringLiteral("a NUL byte, which no text holds")
                                        : QStringLiteral("not UTF-8 (convert a text in another encoding "
                                                         "first, e.g. with iconv -f WINDOWS-1255 -t UTF-8)")));
         } else {
@@ -74,8 +69,8 @@ qsizetype readTextLines(QIODevice &input, const QString &inputName,
     if (!line.isEmpty() || holdsNul)
         endLine();
     if (passedOver > toldLines)
-        tell(QStringLiteral("%1: %2 more lines that are not text passed over")
-                 .arg(inputName)
-                 .arg(passedOver - toldLines));
+        tellError(QStringLiteral("%1: %2 more lines that are not text passed over")
+                      .arg(inputName)
+                      .arg(passedOver - toldLines));
     return passedOver;
 }
