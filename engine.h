@@ -17,8 +17,9 @@
 // code units, case-sensitive. For Hebrew that is alphabetical, with each final
 // letter directly before its ordinary form.
 //
-// The parts, in engine/. The window and the tools use lookup and hebrewtext
-// besides this header; the others are private to the engine library:
+// The parts, in engine/. The window and the tools use lookup, hebrewtext and
+// vocabulary (the keys, and the rows of the conjugation table) besides this
+// header; the others are private to the engine library:
 //   lookup         the window's look-up rule, and every reading of a word
 //                  through an index of the library's forms
 //   hebrewtext     words of a Hebrew text, their letters without points, and

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "engine/lookup.h"
+#include "engine/vocabulary.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,19 +36,6 @@ const char buttonSheet[] = "\n"
                            "      max-width: 105px;\n"
                            "      max-height: 30px;\n"
                            "  }";
-
-// A table row per person, in grammatical order; the present tense is stored by
-// number and gender and only the third persons have a present-tense key.
-struct PersonRow
-{
-    const char16_t *person;
-    const char16_t *presentKey;
-};
-
-const PersonRow personRows[] = {
-    {u"אני", nullptr},   {u"אתה", nullptr}, {u"את", nullptr},  {u"הוא", u"יחיד"}, {u"היא", u"יחידה"},
-    {u"אנחנו", nullptr}, {u"אתם", nullptr}, {u"אתן", nullptr}, {u"הם", u"רבים"},  {u"הן", u"רבות"},
-};
 
 } // namespace
 
@@ -129,11 +117,10 @@ void MainWindow::showVerb(const Verb &verb)
         conjugationTable->setItem(
             row, 0, new QTableWidgetItem(QStringLiteral("=== ") + it.key() + QStringLiteral(" ===")));
         ++row;
-        for (const PersonRow &personRow : personRows) {
-            const QString person = QString::fromUtf16(personRow.person);
-            const QString present = personRow.presentKey
-                                        ? hatya.present.value(QString::fromUtf16(personRow.presentKey))
-                                        : QString();
+        for (const PersonRow &personRow : personRows()) {
+            const QString &person = personRow.person;
+            const QString present =
+                personRow.presentKey.isEmpty() ? QString() : hatya.present.value(personRow.presentKey);
             conjugationTable->insertRow(row);
             conjugationTable->setItem(row, 0, new QTableWidgetItem(person));
             conjugationTable->setItem(row, 1, new QTableWidgetItem(hatya.past.value(person)));

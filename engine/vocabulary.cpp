@@ -105,3 +105,20 @@ QString sharedKey(const QString &key, const Vocabulary &keys)
     }
     return key;
 }
+
+const QList<PersonRow> &personRows()
+{
+    static const QList<PersonRow> rows = {
+        {QStringLiteral("אני"), QString()},
+        {QStringLiteral("אתה"), QString()},
+        {QStringLiteral("את"), QString()},
+        {QStringLiteral("הוא"), QStringLiteral("יחיד")},
+        {QStringLiteral("היא"), QStringLiteral("יחידה")},
+        {QStringLiteral("אנחנו"), QString()},
+        {QStringLiteral("אתם"), QString()},
+        {QStringLiteral("אתן"), QString()},
+        {QStringLiteral("הם"), QStringLiteral("רבים")},
+        {QStringLiteral("הן"), QStringLiteral("רבות")},
+    };
+    return rows;
+}

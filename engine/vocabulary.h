@@ -55,4 +55,14 @@ const Vocabulary &binyanVocabulary();
 // The vocabulary's copy of key, or key itself if it is no word of it.
 QString sharedKey(const QString &key, const Vocabulary &keys);
 
+// A row of the conjugation table: a person, in grammatical order, and the
+// present-tense key shown beside it. The present is stored by number and
+// gender, so only the four third persons have one; the others' is empty.
+struct PersonRow
+{
+    QString person;
+    QString presentKey;
+};
+const QList<PersonRow> &personRows();
+
 #endif // VOCABULARY_H

@@ -56,19 +56,6 @@ QString cellsText(const QList<Cell> &cells)
     return labels.join(QStringLiteral(", "));
 }
 
-// The window's rows: each person with its past, present (the third persons
-// alone, by number and gender) and future form.
-struct PersonRow
-{
-    const char16_t *person;
-    const char16_t *presentKey;
-};
-
-const PersonRow personRows[] = {
-    {u"אני", nullptr},   {u"אתה", nullptr}, {u"את", nullptr},  {u"הוא", u"יחיד"}, {u"היא", u"יחידה"},
-    {u"אנחנו", nullptr}, {u"אתם", nullptr}, {u"אתן", nullptr}, {u"הם", u"רבים"},  {u"הן", u"רבות"},
-};
-
 // The infinitive and the imperatives, in the future's object after the persons.
 QList<QString> moodKeys()
 {
@@ -111,10 +98,10 @@ QString conjugationText(const Verb &verb)
                     .arg(binyanName(binyan), translationText(binyan.value().translation));
         QList<QStringList> rows{
             {QStringLiteral("גוף"), QStringLiteral("עבר"), QStringLiteral("הווה"), QStringLiteral("עתיד")}};
-        for (const PersonRow &row : personRows) {
-            const QString person = QString::fromUtf16(row.person);
+        for (const PersonRow &row : personRows()) {
+            const QString &person = row.person;
             const QString present =
-                row.presentKey ? hatya.present.value(QString::fromUtf16(row.presentKey)) : QString();
+                row.presentKey.isEmpty() ? QString() : hatya.present.value(row.presentKey);
             rows.append({person, orDash(hatya.past.value(person)), orDash(present),
                          orDash(hatya.future.value(person))});
         }
