@@ -1,6 +1,7 @@
 #include "hebrewtext.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -68,40 +69,27 @@ char16_t letterBefore(QStringView text, qsizetype start, qsizetype i)
     return 0;
 }
 
+// Each letter with a final form, and that form.
+constexpr std::pair<char16_t, char16_t> finalForms[] = {
+    {u'כ', u'ך'}, {u'מ', u'ם'}, {u'נ', u'ן'}, {u'פ', u'ף'}, {u'צ', u'ץ'},
+};
+
 char16_t finalOf(char16_t c)
 {
-    switch (c) {
-    case u'כ':
-        return u'ך';
-    case u'מ':
-        return u'ם';
-    case u'נ':
-        return u'ן';
-    case u'פ':
-        return u'ף';
-    case u'צ':
-        return u'ץ';
-    default:
-        return c;
+    for (const auto &[ordinary, final] : finalForms) {
+        if (c == ordinary)
+            return final;
     }
+    return c;
 }
 
 char16_t ordinaryOf(char16_t c)
 {
-    switch (c) {
-    case u'ך':
-        return u'כ';
-    case u'ם':
-        return u'מ';
-    case u'ן':
-        return u'נ';
-    case u'ף':
-        return u'פ';
-    case u'ץ':
-        return u'צ';
-    default:
-        return c;
+    for (const auto &[ordinary, final] : finalForms) {
+        if (c == final)
+            return ordinary;
     }
+    return c;
 }
 
 // The character as the library writes it: nothing for a point or an

@@ -8,7 +8,6 @@
 #include "studylist.h"
 #include "textinput.h"
 
-#include "buildconfig.h"
 #include "commandline.h"
 #include "engine.h"
 #include "engine/hebrewtext.h"
@@ -122,7 +121,6 @@ int main(int argc, char *argv[])
     mallopt(M_TOP_PAD, 64 << 20);
 #endif
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
