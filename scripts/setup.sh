@@ -16,6 +16,7 @@ test=(
     libbenchmark-dev valgrind # the benchmark and its profiling
     clang libclang-rt-14-dev # the fuzzer
     clang-format # the formatting check
+    reuse # the licence of every file (reuse lint)
     linux-perf # profiling the loader
 )
 
