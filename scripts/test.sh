@@ -52,9 +52,15 @@ stage format
 git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 # The licence and copyright of every file, as .reuse/dep5 and the files'
-# own SPDX lines give them, with each licence's text in LICENSES/.
+# own SPDX lines give them, with each licence's text in LICENSES/. On a copy
+# of the tracked files, as the formatting check, so that a file of one's own
+# in the checkout (a report written there, say) does not count.
 stage "reuse lint"
-reuse lint
+rm -rf build/reuse
+mkdir -p build/reuse
+git ls-files -z | xargs -0 cp --parents -t build/reuse
+git init -q build/reuse
+reuse --root build/reuse lint
 
 stage suite
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
