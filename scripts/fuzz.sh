@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Fuzzes the engine: scripts/fuzz.sh SECONDS [WORKERS] [TARGET].
 # TARGET is verbfilefuzzer (the verb file reader, the default),
-# readerdifffuzzer, which compares the reader with the one it replaced,
-# jsonpositionsfuzzer, which holds the check's JSON position finder to Qt's
-# parser, or wordsfuzzer (the words of a text and their readings).
+# readerdifffuzzer, which compares the reader with a straightforward reader
+# on Qt's parser, jsonpositionsfuzzer, which holds the check's JSON position
+# finder to Qt's parser, or wordsfuzzer (the words of a text and their
+# readings).
 # A clang build of its own in build/fuzz. The seeds of the targets that read
 # verb files are the odd verb files of tests/data/hostile and the inputs kept
 # in tests/fuzz/corpus, the words' those in tests/fuzz/words; they stay as

@@ -6,5 +6,5 @@ bash scripts/setup.sh run
 
 cmake -S . -B build/app -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DVERB_FOLDER_PATH="$PWD/lexicon/verbs" >/dev/null
-cmake --build build/app
+cmake --build build/app --target hebrewverbs
 exec build/app/hebrewverbs "$@"

@@ -19,7 +19,7 @@ fail() {
 mkdir -p "$work"
 cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DINSTALL_VERB_LIBRARY=ON -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
-cmake --build "$build" >/dev/null
+cmake --build "$build" --target installable >/dev/null
 rm -rf "$prefix"
 cmake --install "$build" >/dev/null
 

@@ -6,51 +6,62 @@
 #   tools/lexicon/regenerate.sh DIR             use an unpacked hspell source in DIR
 #
 # HSPELL_VERSION (default 1.4-3.1) picks the Debian version to fetch.
+#
+# It needs what `bash scripts/setup.sh lexicon` installs (the build, perl for
+# hspell's generator, dpkg-dev for apt-get source) and, to fetch, the
+# machine's Debian mirrors. It installs nothing and changes nothing of the
+# machine's apt configuration: the fetch uses a sources list and package
+# lists of its own under build/lexicon/apt.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 repo=$PWD
 version=${HSPELL_VERSION:-1.4-3.1}
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-
-work=$(mktemp -d)
-chmod 755 "$work" # apt-get source downloads as the _apt user
-trap 'rm -rf "$work"' EXIT
-
-has_source_entries() {
-    local files=() file
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-        [ -f "$file" ] && files+=("$file")
-    done
-    ((${#files[@]})) && grep -qsE '^[[:space:]]*(deb-src[[:space:]]|Types:.*deb-src)' "${files[@]}"
+fail() {
+    echo "regenerate: $*" >&2
+    exit 1
 }
 
-# Source entries beside the machine's own Debian entries, same mirrors and suites.
-enable_source_entries() {
+if ! missing=$(bash scripts/setup.sh --check lexicon); then
+    fail "missing packages: $missing; install them with: bash scripts/setup.sh lexicon"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Source entries for the machine's own Debian entries, same mirrors and suites.
+write_source_entries() {
+    local parts=$1
     if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        sed -E 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-            | "${sudo[@]}" tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+        sed -E 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$parts/debian-src.sources"
     elif grep -qsE '^[[:space:]]*deb[[:space:]]' /etc/apt/sources.list; then
         grep -E '^[[:space:]]*deb[[:space:]]' /etc/apt/sources.list | sed -E 's/^([[:space:]]*)deb/\1deb-src/' \
-            | "${sudo[@]}" tee /etc/apt/sources.list.d/debian-src.list >/dev/null
+            >"$parts/debian-src.list"
     else
-        echo "regenerate: no Debian package entries found to add source entries beside" >&2
-        exit 1
+        fail "no Debian package entries in /etc/apt/sources.list or /etc/apt/sources.list.d/debian.sources;" \
+            "unpack hspell's source yourself and run: tools/lexicon/regenerate.sh DIR"
     fi
-    "${sudo[@]}" apt-get update -qq
 }
 
 if (($# >= 1)); then
     source_dir=$(realpath "$1")
 else
-    bash scripts/setup.sh # dpkg-dev, which apt-get source unpacks with
-    has_source_entries || enable_source_entries
-    (cd "$work" && apt-get source -qq "hspell=$version" >/dev/null)
+    # apt-get with its own sources, lists and cache in build/lexicon/apt; it
+    # downloads as the user who runs it, into folders of that user's.
+    apt=$repo/build/lexicon/apt
+    rm -rf "$apt"
+    mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
+    write_source_entries "$apt/sources.list.d"
+    apt_options=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt/sources.list.d"
+                 -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache"
+                 -o APT::Sandbox::User="$(id -un)")
+    apt-get "${apt_options[@]}" update -qq || fail "apt-get update of hspell's sources failed (see above)"
+    (cd "$work" && apt-get "${apt_options[@]}" source -qq "hspell=$version" >/dev/null) ||
+        fail "apt-get source hspell=$version failed (see above)"
     source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'hspell-*' | head -n 1)
 fi
 for file in woo woo.dat biza-verbs.hif debian/changelog; do
-    [ -f "$source_dir/$file" ] || { echo "regenerate: $source_dir/$file is missing" >&2; exit 1; }
+    [ -f "$source_dir/$file" ] || fail "$source_dir/$file is missing"
 done
 found_version=$(sed -n '1s/^hspell (\([^)]*\)).*/\1/p' "$source_dir/debian/changelog")
 echo "hspell source: $found_version"
