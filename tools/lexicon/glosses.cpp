@@ -11,10 +11,10 @@ using BinyanAt = QPair<int, int>;
 QString keyForm(const LexiconBinyan &binyan)
 {
     if (binyan.has(Past))
-        return binyan.form(Past, QStringLiteral("הוא"));
+        return binyan.form(Past, thirdMasculineSingularKey.text());
     if (binyan.has(Future))
-        return binyan.form(Future, QStringLiteral("הוא"));
-    return binyan.form(Present, QStringLiteral("יחיד"));
+        return binyan.form(Future, thirdMasculineSingularKey.text());
+    return binyan.form(Present, masculineSingularKey.text());
 }
 
 // Binyan name and key form, tab-joined, to the binyanim that carry them.

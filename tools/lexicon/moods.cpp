@@ -9,10 +9,11 @@
 
 namespace {
 
-const QString qal = QStringLiteral("פעל");
-const QString hu = QStringLiteral("הוא");
-const QString masculineKey = QStringLiteral("ציווי אתה");
-const QString feminineKey = QStringLiteral("ציווי אתן");
+const QString qal = qalName.text();
+const QString hu = thirdMasculineSingularKey.text();
+// The imperatives of the singular "you" and of the plural feminine one.
+const QString masculineKey = imperativeMasculineSingularKey.text();
+const QString feminineKey = imperativeFemininePluralKey.text();
 
 // The binyan of the root's verbs that has an infinitive, if exactly one does.
 LexiconBinyan *binyanWithInfinitive(Lexicon &lexicon, const QStringList &root, const QString &name,

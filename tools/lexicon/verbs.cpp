@@ -26,7 +26,7 @@ struct Variant
 
 QString pastHu(const Paradigm &paradigm)
 {
-    return paradigm.forms[Past].value(QStringLiteral("הוא"));
+    return paradigm.forms[Past].value(thirdMasculineSingularKey.text());
 }
 
 // A binyan is known by its past "הוא" form: a paradigm that gives another
@@ -44,10 +44,10 @@ bool fits(const Paradigm &paradigm, const Variant &variant)
 // The active binyan a passive one is the passive of, else empty.
 QString activeOf(const QString &binyan)
 {
-    if (binyan == QStringLiteral("פועל"))
-        return QStringLiteral("פיעל");
-    if (binyan == QStringLiteral("הופעל"))
-        return QStringLiteral("הפעיל");
+    if (binyan == pualName.text())
+        return pielName.text();
+    if (binyan == hufalName.text())
+        return hifilName.text();
     return {};
 }
 
