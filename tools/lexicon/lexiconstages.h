@@ -88,7 +88,7 @@ Paradigm paradigmOfBlock(const QString &where, const QString &binyan, const Bloc
 // The paradigms of a line's binyanim, but for those named in leftOut.
 QList<Paradigm> paradigmsOfLine(const VerbLine &line, const QStringList &leftOut, LexiconFigures &figures,
                                 QStringList *errors);
-bool isEmpty(const Paradigm &paradigm);
+bool hasNoForms(const Paradigm &paradigm);
 
 // --- Refiling and irregular verbs
 

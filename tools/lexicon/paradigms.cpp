@@ -46,8 +46,8 @@ bool presentKeyOf(const QStringList &tokens, QString *key)
 // Maps a description to its part and key; false for forms the verb files
 // leave out (object suffixes, construct forms), and for descriptions not
 // known, which clear known. The descriptions are in the generator's own
-// words, which are no keys of a verb file where they are not looked up in
-// the vocabulary.
+// words; a token is a key of the verb files only where it is looked up among
+// them.
 bool slotOf(const QStringList &tokens, Tense *tense, QString *key, bool *known)
 {
     *known = true;
@@ -178,7 +178,7 @@ QList<Paradigm> paradigmsOfLine(const VerbLine &line, const QStringList &leftOut
     return paradigms;
 }
 
-bool isEmpty(const Paradigm &paradigm)
+bool hasNoForms(const Paradigm &paradigm)
 {
     return std::all_of(std::cbegin(paradigm.forms), std::cend(paradigm.forms),
                        [](const QMap<QString, QString> &forms) { return forms.isEmpty(); });
