@@ -52,7 +52,9 @@ QString shownKey(const GlossLine &line)
 bool readGlossLine(const QStringList &fields, const QString &where, GlossLine *line, QStringList *errors)
 {
     if (fields.size() < 3 || fields.size() > 4 || fields.at(2).trimmed().isEmpty()) {
-        errors->append(where + QStringLiteral("expected <binyan>\\t<past הוא form>\\t<gloss>[\\t<root>]"));
+        errors->append(where
+                       + QStringLiteral("expected <binyan>\\t<past %1 form>\\t<gloss>[\\t<root>]")
+                             .arg(thirdMasculineSingularKey.text()));
         return false;
     }
     *line = {fields.at(0), fields.at(1), fields.at(2).trimmed(), fields.value(3).trimmed()};

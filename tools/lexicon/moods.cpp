@@ -181,8 +181,8 @@ void imperativesAfterTheFuture(Lexicon &lexicon, QStringList *errors)
 // infinitive or imperative spelled like a past, present or future form of
 // another binyan would take that form's answer (the pi'el's imperative כתב
 // that of the qal's past כתב, ראו of ירא that of ראה's past). Such forms are
-// left out, unless its own binyan has it in a tense too: the new keys add
-// answers and take none.
+// left out, unless its own binyan has it in a tense too: the keys of the
+// infinitive and the imperatives add answers and take none.
 void leaveOutFormsOfOtherTenses(Lexicon &lexicon)
 {
     QHash<QString, QSet<QPair<int, int>>> tenseHolders; // form to the binyanim holding it in a tense

@@ -257,8 +257,9 @@ QList<UsualParadigm> parseUsualParadigms(const QString &text, QStringList *error
         if (fields.size() != 5 || fields.at(4).trimmed().isEmpty()) {
             errors->append(
                 where
-                + QStringLiteral("expected <root>\\t<binyan>\\t<reader A's past הוא form>\\t<reader "
-                                 "B's>\\t<reason>"));
+                + QStringLiteral("expected <root>\\t<binyan>\\t<reader A's past %1 form>\\t<reader "
+                                 "B's>\\t<reason>")
+                      .arg(thirdMasculineSingularKey.text()));
             continue;
         }
         const UsualParadigm usual{line, fields.at(0), fields.at(1), fields.at(2), fields.at(4).trimmed()};
