@@ -11,7 +11,8 @@ namespace {
 
 const QString qal = qalName.text();
 const QString hu = thirdMasculineSingularKey.text();
-// The imperatives of the singular "you" and of the plural feminine one.
+// The masculine singular imperative, and the feminine plural one that the
+// generator makes of it.
 const QString masculineKey = imperativeMasculineSingularKey.text();
 const QString feminineKey = imperativeFemininePluralKey.text();
 
