@@ -24,7 +24,7 @@
 //                  through an index of the library's forms
 //   hebrewtext     words of a Hebrew text, their letters without points, and
 //                  the spellings a form may be written in
-//   vocabulary     the keys and binyan names of verb files, one shared copy each
+//   vocabulary     the words of the verb file format, each written once
 //   fileinput      a file's bytes, through QFile or the system's calls
 //   verbreading    a file or its content to its Verb or its rejection, and the warning
 //   directreader   the library's own files read straight into the records

@@ -15,7 +15,8 @@ namespace {
 const char editSheet[] =
     "background: #FFFF99; color: black; border: 2px solid black; subcontrol-position: top;";
 
-// The blanks after each min-height are part of the sheet as it has always been.
+// The button's sheet is fixed to the character, the blanks after each
+// min-height included.
 const char buttonSheet[] = "\n"
                            "  QPushButton {\n"
                            "      background: white;\n"
@@ -108,7 +109,7 @@ void MainWindow::showVerb(const Verb &verb)
     conjugationTable->setRowCount(0);
     conjugationTable->setColumnCount(4);
     conjugationTable->setHorizontalHeaderLabels(
-        {QStringLiteral("גוף"), QStringLiteral("עבר"), QStringLiteral("הווה"), QStringLiteral("עתיד")});
+        {QStringLiteral("גוף"), pastKey.text(), presentKey.text(), futureKey.text()});
 
     int row = 0;
     for (auto it = verb.binyanim.constBegin(); it != verb.binyanim.constEnd(); ++it) {

@@ -184,11 +184,11 @@ bool readHatya(TextReader &reader, Hatya *hatya)
 {
     Hatya read;
     const bool complete = readObject(reader, [&](QByteArrayView key) {
-        if (key == presentKey.utf8)
+        if (key == presentKey.utf8())
             return readForms(reader, presentVocabulary(), &read.present);
-        if (key == pastKey.utf8)
+        if (key == pastKey.utf8())
             return readForms(reader, pastVocabulary(), &read.past);
-        if (key == futureKey.utf8)
+        if (key == futureKey.utf8())
             return readForms(reader, futureVocabulary(), &read.future);
         return false;
     });
@@ -200,9 +200,9 @@ bool readHatya(TextReader &reader, Hatya *hatya)
 bool readBinyan(TextReader &reader, Binyan *binyan)
 {
     return readObject(reader, [&](QByteArrayView key) {
-        if (key == translationKey.utf8)
+        if (key == translationKey.utf8())
             return readText(reader, &binyan->translation);
-        if (key == conjugationKey.utf8)
+        if (key == conjugationKey.utf8())
             return readHatya(reader, &binyan->hatya);
         return false;
     });
@@ -230,11 +230,11 @@ bool readVerbDirectly(QByteArrayView text, Verb *verb)
     TextReader reader{text.begin(), text.end()};
     Verb read;
     const bool complete = readObject(reader, [&](QByteArrayView key) {
-        if (key == lemmaKey.utf8)
+        if (key == lemmaKey.utf8())
             return readText(reader, &read.lemma);
-        if (key == rootKey.utf8)
+        if (key == rootKey.utf8())
             return readRoot(reader, &read.root);
-        if (key == binyanimKey.utf8)
+        if (key == binyanimKey.utf8())
             return readMap(reader, binyanVocabulary(), &read.binyanim, readBinyan);
         return false;
     });

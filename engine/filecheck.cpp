@@ -68,11 +68,11 @@ QString typeOf(const QJsonValue &value)
 
 QString tenseName(QStringView tense)
 {
-    if (tense == presentKey.text)
-        return QStringLiteral("present (הווה)");
-    if (tense == pastKey.text)
-        return QStringLiteral("past (עבר)");
-    return QStringLiteral("future (עתיד)");
+    if (tense == presentKey.text())
+        return QStringLiteral("present (%1)").arg(presentKey.text());
+    if (tense == pastKey.text())
+        return QStringLiteral("past (%1)").arg(pastKey.text());
+    return QStringLiteral("future (%1)").arg(futureKey.text());
 }
 
 // The words that may stand at each place of a verb file, ready to be held
@@ -96,9 +96,9 @@ const FormatWords &formatWords()
 
 const SpelledWords &tenseWords(QStringView tense)
 {
-    if (tense == presentKey.text)
+    if (tense == presentKey.text())
         return formatWords().present;
-    if (tense == pastKey.text)
+    if (tense == pastKey.text())
         return formatWords().past;
     return formatWords().future;
 }
@@ -106,21 +106,21 @@ const SpelledWords &tenseWords(QStringView tense)
 // The keys a table row of the tense is read from.
 const QList<QString> &tenseRowKeys(QStringView tense)
 {
-    return tense == presentKey.text ? presentVocabulary().words : pastVocabulary().words;
+    return tense == presentKey.text() ? presentVocabulary().words : pastVocabulary().words;
 }
 
 // What the window goes without when a key is meant as this word.
 QString missedFor(QStringView word)
 {
-    if (word == lemmaKey.text)
+    if (word == lemmaKey.text())
         return QStringLiteral("so the file has no lemma and the window passes over it");
-    if (word == rootKey.text)
+    if (word == rootKey.text())
         return QStringLiteral("so the window reads no root letters");
-    if (word == binyanimKey.text)
+    if (word == binyanimKey.text())
         return QStringLiteral("so the window reads no binyanim");
-    if (word == translationKey.text)
+    if (word == translationKey.text())
         return QStringLiteral("so the binyan has no translation");
-    if (word == conjugationKey.text)
+    if (word == conjugationKey.text())
         return QStringLiteral("so the binyan has no forms");
     return QStringLiteral("so the binyan has no ") + tenseName(word).section(u' ', 0, 0);
 }
@@ -128,11 +128,11 @@ QString missedFor(QStringView word)
 // The present's key that the table shows beside a person, if any.
 QString presentKeyOf(const QString &person)
 {
-    const QList<QString> &present = presentVocabulary().words;
-    static const QList<QString> persons = {QStringLiteral("הוא"), QStringLiteral("היא"), QStringLiteral("הם"),
-                                           QStringLiteral("הן")};
-    const qsizetype i = persons.indexOf(person);
-    return i < 0 ? QString() : present.at(i);
+    for (const PersonRow &row : personRows()) {
+        if (row.person == person)
+            return row.presentKey;
+    }
+    return QString();
 }
 
 // The weak letters of a root, which a verb's forms may drop: ו and י, as in
@@ -234,7 +234,7 @@ std::optional<bool> lemmaAmongForms(const QJsonObject &root, const QString &lemm
     const auto look = [&](const QString &key, const QJsonValue &value) {
         if (value.isObject() || value.isArray())
             containers.append(value);
-        else if (value.isString() && key != translationKey.text && !value.toString().isEmpty())
+        else if (value.isString() && key != translationKey.text() && !value.toString().isEmpty())
             found = found.value_or(false) || value.toString() == lemma;
     };
     while (!containers.isEmpty() && found != true) {
@@ -413,8 +413,9 @@ FileChecker::FileChecker(const QByteArray &content)
             return QStringLiteral("the document is %1, not an object, so the window passes over the file "
                                   "(\"Invalid JSON root object\"); %2")
                 .arg(document.isArray() ? QStringLiteral("an array") : QStringLiteral("a single value"),
-                     arrayOfObject ? QStringLiteral("take the verb's object out of the array")
-                                   : QStringLiteral("a verb file is one object, {\"פעל\": …}"));
+                     arrayOfObject
+                         ? QStringLiteral("take the verb's object out of the array")
+                         : QStringLiteral("a verb file is one object, {\"%1\": …}").arg(lemmaKey.text()));
         });
         resolvePlaces();
         return;
@@ -434,11 +435,11 @@ void FileChecker::checkRoot(const QJsonObject &root)
 {
     for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
         const QString key = it.key();
-        if (key == lemmaKey.text)
+        if (key == lemmaKey.text())
             checkLemma(it.value());
-        else if (key == rootKey.text)
+        else if (key == rootKey.text())
             checkRootLetters(it.value());
-        else if (key == binyanimKey.text)
+        else if (key == binyanimKey.text())
             checkBinyanim(it.value());
         else
             checkUnknownKey({}, key, formatWords().rootObject, QStringLiteral("at the top level"));
@@ -447,35 +448,36 @@ void FileChecker::checkRoot(const QJsonObject &root)
 
 void FileChecker::checkLemma(const QJsonValue &value)
 {
-    const JsonPath path{{lemmaKey.text.toString()}};
+    const JsonPath path{{lemmaKey.text()}};
     if (value.isString() && !value.toString().isEmpty())
         return;
     explain(path);
     if (value.isString()) {
         report(Finding::Error, "lemma-missing", atValue(path), [&] {
             return QStringLiteral(
-                "the lemma (פעל) is empty, so the window passes over the file; write the verb's "
-                "citation form");
+                       "the lemma (%1) is empty, so the window passes over the file; write the verb's "
+                       "citation form")
+                .arg(lemmaKey.text());
         });
     } else {
         report(Finding::Error, "lemma-missing", atValue(path), [&] {
             return QStringLiteral(
-                       "the lemma (פעל) is %1, not a string, so the window passes over the file; write "
+                       "the lemma (%1) is %2, not a string, so the window passes over the file; write "
                        "the verb's citation form in double quotes")
-                .arg(typeOf(value));
+                .arg(lemmaKey.text(), typeOf(value));
         });
     }
 }
 
 void FileChecker::checkRootLetters(const QJsonValue &value)
 {
-    const JsonPath path{{rootKey.text.toString()}};
+    const JsonPath path{{rootKey.text()}};
     if (!value.isArray()) {
         reportWrongType(path, [&] {
             return QStringLiteral(
-                       "the root letters (שורש) are %1, not an array, so the window reads none; write "
+                       "the root letters (%1) are %2, not an array, so the window reads none; write "
                        "them as an array of letters, such as [\"כ\", \"ת\", \"ב\"]")
-                .arg(typeOf(value));
+                .arg(rootKey.text(), typeOf(value));
         });
         return;
     }
@@ -496,13 +498,12 @@ void FileChecker::checkRootLetters(const QJsonValue &value)
 
 void FileChecker::checkBinyanim(const QJsonValue &value)
 {
-    const JsonPath path{{binyanimKey.text.toString()}};
+    const JsonPath path{{binyanimKey.text()}};
     if (!value.isObject()) {
         reportWrongType(path, [&] {
-            return QStringLiteral(
-                       "the binyanim (בניינים) are %1, not an object, so the window reads none; write "
-                       "them as an object from binyan name to binyan")
-                .arg(typeOf(value));
+            return QStringLiteral("the binyanim (%1) are %2, not an object, so the window reads none; write "
+                                  "them as an object from binyan name to binyan")
+                .arg(binyanimKey.text(), typeOf(value));
         });
         return;
     }
@@ -527,29 +528,29 @@ void FileChecker::checkBinyanim(const QJsonValue &value)
 
 void FileChecker::checkBinyan(const QString &name, const QJsonValue &value)
 {
-    const JsonPath path = JsonPath{{binyanimKey.text.toString()}} + name;
+    const JsonPath path = JsonPath{{binyanimKey.text()}} + name;
     if (!value.isObject()) {
         reportWrongType(path, [&] {
             return QStringLiteral(
                        "the binyan %1 is %2, not an object, so the window reads it with no translation "
-                       "and no forms; write it as an object with \"תרגום\" and \"הטיה\"")
-                .arg(quotedFromFile(name), typeOf(value));
+                       "and no forms; write it as an object with %3")
+                .arg(quotedFromFile(name), typeOf(value), listed(binyanObjectKeys(), "and"));
         });
         return;
     }
     const QJsonObject binyan = value.toObject();
     for (auto it = binyan.constBegin(); it != binyan.constEnd(); ++it) {
         const QString key = it.key();
-        if (key == translationKey.text) {
+        if (key == translationKey.text()) {
             if (it.value().isString())
                 continue;
             reportWrongType(path + key, [&] {
                 return QStringLiteral(
-                           "the translation (תרגום) of %1 is %2, not a string, so the window shows none; "
+                           "the translation (%1) of %2 is %3, not a string, so the window shows none; "
                            "write it as one string in double quotes")
-                    .arg(quotedFromFile(name), typeOf(it.value()));
+                    .arg(translationKey.text(), quotedFromFile(name), typeOf(it.value()));
             });
-        } else if (key == conjugationKey.text) {
+        } else if (key == conjugationKey.text()) {
             checkConjugation(path + key, name, it.value());
         } else {
             checkUnknownKey(path, key, formatWords().binyanObject,
@@ -563,9 +564,10 @@ void FileChecker::checkConjugation(const JsonPath &path, const QString &binyan, 
     if (!value.isObject()) {
         reportWrongType(path, [&] {
             return QStringLiteral(
-                       "the conjugation (הטיה) of %1 is %2, not an object, so the window reads no forms "
-                       "of it; write it as an object with \"הווה\", \"עבר\" and \"עתיד\"")
-                .arg(quotedFromFile(binyan), typeOf(value));
+                       "the conjugation (%1) of %2 is %3, not an object, so the window reads no forms "
+                       "of it; write it as an object with %4")
+                .arg(conjugationKey.text(), quotedFromFile(binyan), typeOf(value),
+                     listed(tenseKeys(), "and"));
         });
         return;
     }
@@ -575,7 +577,8 @@ void FileChecker::checkConjugation(const JsonPath &path, const QString &binyan, 
             checkTense(path + it.key(), binyan, it.key(), it.value());
         else
             checkUnknownKey(path, it.key(), formatWords().tenses,
-                            QStringLiteral("in the conjugation (הטיה) of ") + quotedFromFile(binyan));
+                            QStringLiteral("in the conjugation (%1) of %2")
+                                .arg(conjugationKey.text(), quotedFromFile(binyan)));
     }
 }
 
@@ -612,9 +615,9 @@ void FileChecker::checkFormKey(const JsonPath &path, const QString &binyan, cons
     const QList<QString> &words = spelled.words;
     if (words.contains(key))
         return;
-    const bool personInPresent = tense == presentKey.text && pastVocabulary().words.contains(key);
+    const bool personInPresent = tense == presentKey.text() && pastVocabulary().words.contains(key);
     const bool futureOnly =
-        !personInPresent && tense != futureKey.text && futureVocabulary().words.contains(key);
+        !personInPresent && tense != futureKey.text() && futureVocabulary().words.contains(key);
     QList<QString> meant;
     if (personInPresent && !presentKeyOf(key).isEmpty())
         meant = {presentKeyOf(key)};
@@ -625,7 +628,8 @@ void FileChecker::checkFormKey(const JsonPath &path, const QString &binyan, cons
     report(Finding::Error, "unknown-form-key", atKey(path + key), [&] {
         QString what;
         if (futureOnly)
-            what = QStringLiteral("the infinitive and the imperatives stand in the future (עתיד)");
+            what = QStringLiteral("the infinitive and the imperatives stand in the %1")
+                       .arg(tenseName(futureKey.text()));
         else if (!meant.isEmpty())
             what = QStringLiteral("did you mean %1?").arg(listed(meant, "or"));
         if (personInPresent)
@@ -673,16 +677,17 @@ void FileChecker::checkRepeatedKeys()
         QString where;
         if (object.isEmpty())
             where = QStringLiteral("at the top level");
-        else if (!keyIs(0, binyanimKey.text) || (object.size() > 1 && object.at(1).index >= 0))
+        else if (!keyIs(0, binyanimKey.text()) || (object.size() > 1 && object.at(1).index >= 0))
             continue;
         else if (object.size() == 1)
-            where = QStringLiteral("in the binyanim (בניינים)");
+            where = QStringLiteral("in the binyanim (%1)").arg(binyanimKey.text());
         else if (object.size() == 2)
             where = QStringLiteral("in the binyan ") + quotedFromFile(object.at(1).key);
-        else if (!keyIs(2, conjugationKey.text))
+        else if (!keyIs(2, conjugationKey.text()))
             continue;
         else if (object.size() == 3)
-            where = QStringLiteral("in the conjugation (הטיה) of ") + quotedFromFile(object.at(1).key);
+            where = QStringLiteral("in the conjugation (%1) of %2")
+                        .arg(conjugationKey.text(), quotedFromFile(object.at(1).key));
         else if (object.at(3).index < 0 && tenseKeys().contains(object.at(3).key))
             where = QStringLiteral("in the %1 of %2")
                         .arg(tenseName(object.at(3).key), quotedFromFile(object.at(1).key));
@@ -699,35 +704,38 @@ void FileChecker::checkRepeatedKeys()
 
 void FileChecker::checkVerb(const Verb &verb, const QJsonObject &root)
 {
-    const JsonPath lemmaPath{{lemmaKey.text.toString()}};
-    const JsonPath binyanimPath{{binyanimKey.text.toString()}};
+    const JsonPath lemmaPath{{lemmaKey.text()}};
+    const JsonPath binyanimPath{{binyanimKey.text()}};
     if (verb.lemma.isEmpty() && !isExplained(lemmaPath)) {
         report(Finding::Error, "lemma-missing", {}, [&] {
             return QStringLiteral(
-                "no lemma (פעל), so the window passes over the file; add the verb's citation form "
-                "under \"פעל\"");
+                       "no lemma (%1), so the window passes over the file; add the verb's citation form "
+                       "under \"%1\"")
+                .arg(lemmaKey.text());
         });
     }
     if (verb.binyanim.isEmpty() && !isExplained(binyanimPath)) {
-        report(Finding::Warning, "no-forms", root.contains(binyanimKey.text) ? atKey(binyanimPath) : Place(),
-               [&] {
-                   return QStringLiteral(
-                       "the verb has no binyanim, so the window finds none of its forms; add them under "
-                       "\"בניינים\"");
-               });
+        report(
+            Finding::Warning, "no-forms", root.contains(binyanimKey.text()) ? atKey(binyanimPath) : Place(),
+            [&] {
+                return QStringLiteral(
+                           "the verb has no binyanim, so the window finds none of its forms; add them under "
+                           "\"%1\"")
+                    .arg(binyanimKey.text());
+            });
     }
 
-    const QJsonObject binyanim = root.value(binyanimKey.text).toObject();
+    const QJsonObject binyanim = root.value(binyanimKey.text()).toObject();
     for (auto it = verb.binyanim.constBegin(); it != verb.binyanim.constEnd(); ++it) {
         const Binyan &binyan = it.value();
         const JsonPath path = binyanimPath + it.key();
         if (isExplained(path))
             continue;
         const QJsonObject conjugation =
-            binyanim.value(it.key()).toObject().value(conjugationKey.text).toObject();
+            binyanim.value(it.key()).toObject().value(conjugationKey.text()).toObject();
         const bool noForms =
             binyan.hatya.present.isEmpty() && binyan.hatya.past.isEmpty() && binyan.hatya.future.isEmpty();
-        const JsonPath conjugationPath = path + conjugationKey.text.toString();
+        const JsonPath conjugationPath = path + conjugationKey.text();
         const bool conjugationExplained =
             isExplained(conjugationPath)
             || std::any_of(tenseKeys().cbegin(), tenseKeys().cend(),
@@ -736,8 +744,8 @@ void FileChecker::checkVerb(const Verb &verb, const QJsonObject &root)
             report(Finding::Warning, "no-forms", atKey(path), [&] {
                 return QStringLiteral(
                            "the binyan %1 has no forms, so the window shows it with empty rows; add its "
-                           "conjugation (הטיה), or remove it")
-                    .arg(quotedFromFile(it.key()));
+                           "conjugation (%2), or remove it")
+                    .arg(quotedFromFile(it.key()), conjugationKey.text());
             });
         }
         if (!noForms)
@@ -751,8 +759,8 @@ void FileChecker::checkVerb(const Verb &verb, const QJsonObject &root)
         report(Finding::Warning, "lemma-not-a-form", atValue(lemmaPath), [&] {
             return QStringLiteral(
                        "the lemma %1 is none of the file's forms; check its spelling (the library's "
-                       "lemma is the past \"הוא\" form of the verb's first binyan)")
-                .arg(quotedFromFile(verb.lemma));
+                       "lemma is the past \"%2\" form of the verb's first binyan)")
+                .arg(quotedFromFile(verb.lemma), thirdMasculineSingularKey.text());
         });
     }
     const QString lemma = withOrdinaryLetters(verb.lemma);
@@ -763,11 +771,11 @@ void FileChecker::checkVerb(const Verb &verb, const QJsonObject &root)
             continue;
         report(
             Finding::Warning, "root-not-in-lemma",
-            atValue(JsonPath{{rootKey.text.toString()}} << JsonStep{QString(), i}), [&] {
+            atValue(JsonPath{{rootKey.text()}} << JsonStep{QString(), i}), [&] {
                 return QStringLiteral(
-                           "the root letter %1 does not occur in the lemma %2; check the root letters (שורש) "
-                           "and the lemma (פעל)")
-                    .arg(quotedFromFile(letter), quotedFromFile(verb.lemma));
+                           "the root letter %1 does not occur in the lemma %2; check the root letters (%3) "
+                           "and the lemma (%4)")
+                    .arg(quotedFromFile(letter), quotedFromFile(verb.lemma), rootKey.text(), lemmaKey.text());
             });
     }
 }
@@ -775,16 +783,16 @@ void FileChecker::checkVerb(const Verb &verb, const QJsonObject &root)
 void FileChecker::checkForms(const JsonPath &binyanPath, const QString &binyan, const Binyan &forms,
                              const QJsonObject &conjugation)
 {
-    const JsonPath conjugationPath = binyanPath + conjugationKey.text.toString();
+    const JsonPath conjugationPath = binyanPath + conjugationKey.text();
     if (isExplained(conjugationPath))
         return;
-    const std::pair<QStringView, const FormMap *> tenses[] = {
-        {presentKey.text, &forms.hatya.present},
-        {pastKey.text, &forms.hatya.past},
-        {futureKey.text, &forms.hatya.future},
+    const std::pair<QString, const FormMap *> tenses[] = {
+        {presentKey.text(), &forms.hatya.present},
+        {pastKey.text(), &forms.hatya.past},
+        {futureKey.text(), &forms.hatya.future},
     };
-    for (const auto &[tenseView, map] : tenses) {
-        const QString tense = tenseView.toString();
+    for (const auto &[tenseKey, map] : tenses) {
+        const QString &tense = tenseKey;
         const JsonPath tensePath = conjugationPath + tense;
         if (isExplained(tensePath))
             continue;
@@ -808,8 +816,8 @@ void FileChecker::checkForms(const JsonPath &binyanPath, const QString &binyan, 
                            "the %1 of %2 has none of its %3, so its cells stay empty; add them if the "
                            "verb has them")
                     .arg(tenseName(tense), quotedFromFile(binyan),
-                         tense == presentKey.text ? QStringLiteral("four forms")
-                                                  : QStringLiteral("ten persons"));
+                         tense == presentKey.text() ? QStringLiteral("four forms")
+                                                    : QStringLiteral("ten persons"));
             });
         } else if (!missing.isEmpty()) {
             report(Finding::Warning, "missing-persons", atKey(tensePath), [&] {
@@ -860,7 +868,7 @@ void FileChecker::resolvePlaces()
         if (finding.place.kind == Place::Key || finding.place.kind == Place::Value)
             paths.append(finding.place.path);
     }
-    const JsonPath lemmaPath{{lemmaKey.text.toString()}};
+    const JsonPath lemmaPath{{lemmaKey.text()}};
     if (!check.lemma.isEmpty())
         paths.append(lemmaPath);
     const QList<JsonPlace> places = paths.isEmpty() ? QList<JsonPlace>() : findJsonPlaces(parserText, paths);

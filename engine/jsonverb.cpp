@@ -26,13 +26,14 @@ FormMap formsFromJson(const QJsonObject &tense, const Vocabulary &keys)
 Binyan binyanFromJson(const QJsonObject &object)
 {
     Binyan binyan;
-    binyan.translation = object.value(translationKey.text).toString();
+    binyan.translation = object.value(translationKey.text()).toString();
     // Object keys are unique, so looking the three tenses up reads the same
     // members as a walk would, without turning every key into a string.
-    const QJsonObject conjugation = object.value(conjugationKey.text).toObject();
-    binyan.hatya.present = formsFromJson(conjugation.value(presentKey.text).toObject(), presentVocabulary());
-    binyan.hatya.past = formsFromJson(conjugation.value(pastKey.text).toObject(), pastVocabulary());
-    binyan.hatya.future = formsFromJson(conjugation.value(futureKey.text).toObject(), futureVocabulary());
+    const QJsonObject conjugation = object.value(conjugationKey.text()).toObject();
+    binyan.hatya.present =
+        formsFromJson(conjugation.value(presentKey.text()).toObject(), presentVocabulary());
+    binyan.hatya.past = formsFromJson(conjugation.value(pastKey.text()).toObject(), pastVocabulary());
+    binyan.hatya.future = formsFromJson(conjugation.value(futureKey.text()).toObject(), futureVocabulary());
     return binyan;
 }
 
@@ -41,13 +42,13 @@ Binyan binyanFromJson(const QJsonObject &object)
 Verb verbFromJsonObject(const QJsonObject &root)
 {
     Verb verb;
-    verb.lemma = root.value(lemmaKey.text).toString();
-    const QJsonArray letters = root.value(rootKey.text).toArray();
+    verb.lemma = root.value(lemmaKey.text()).toString();
+    const QJsonArray letters = root.value(rootKey.text()).toArray();
     verb.root.reserve(letters.size());
     for (const QJsonValue &letter : letters)
         verb.root.append(letter.toString());
     verb.binyanim = mapFromJson<Binyan>(
-        root.value(binyanimKey.text).toObject(), binyanVocabulary(),
+        root.value(binyanimKey.text()).toObject(), binyanVocabulary(),
         [](const QJsonValueConstRef &binyan) { return binyanFromJson(binyan.toObject()); });
     return verb;
 }

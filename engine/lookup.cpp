@@ -22,7 +22,7 @@ bool holdsForm(const Hatya &hatya, QStringView form)
 
 bool isPassive(const QString &binyanName)
 {
-    return binyanName == u"פועל" || binyanName == u"הופעל";
+    return binyanName == pualName.text() || binyanName == hufalName.text();
 }
 
 enum class LookUpGroup { GlossedActive, GlossedPassive, Unglossed };
@@ -207,25 +207,22 @@ QString cellLabel(const Cell &cell)
 {
     switch (cell.tense) {
     case Cell::Past:
-        return QStringLiteral("עבר ") + cell.key;
+        return pastKey.text() + u' ' + cell.key;
     case Cell::Present:
-        return QStringLiteral("הווה ") + cell.key;
+        return presentKey.text() + u' ' + cell.key;
     case Cell::Future:
         break;
     }
-    return isInfinitiveOrImperative(cell) ? cell.key : QStringLiteral("עתיד ") + cell.key;
+    return isInfinitiveOrImperative(cell) ? cell.key : futureKey.text() + u' ' + cell.key;
 }
 
 QString englishBinyanName(const QString &binyanName)
 {
     static const QHash<QString, QString> names = {
-        {QStringLiteral("פעל"), QStringLiteral("qal")},
-        {QStringLiteral("נפעל"), QStringLiteral("nif'al")},
-        {QStringLiteral("פיעל"), QStringLiteral("pi'el")},
-        {QStringLiteral("פועל"), QStringLiteral("pu'al")},
-        {QStringLiteral("הפעיל"), QStringLiteral("hif'il")},
-        {QStringLiteral("הופעל"), QStringLiteral("huf'al")},
-        {QStringLiteral("התפעל"), QStringLiteral("hitpa'el")},
+        {qalName.text(), QStringLiteral("qal")},          {nifalName.text(), QStringLiteral("nif'al")},
+        {pielName.text(), QStringLiteral("pi'el")},       {pualName.text(), QStringLiteral("pu'al")},
+        {hifilName.text(), QStringLiteral("hif'il")},     {hufalName.text(), QStringLiteral("huf'al")},
+        {hitpaelName.text(), QStringLiteral("hitpa'el")},
     };
     return names.value(binyanName);
 }

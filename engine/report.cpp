@@ -1,10 +1,18 @@
 #include "report.h"
 
+#include "vocabulary.h"
+
 namespace {
 
-void appendTense(QString &report, QStringView heading, const FormMap &forms)
+// A word of the format as the report labels a line with it.
+QString label(const Word &word)
 {
-    report += heading;
+    return word.text() + QStringLiteral(": ");
+}
+
+void appendTense(QString &report, const Word &tense, const FormMap &forms)
+{
+    report += u'\n' + tense.text() + QStringLiteral(":\n");
     for (auto it = forms.constBegin(); it != forms.constEnd(); ++it)
         report += QStringLiteral("  ") + it.key() + QStringLiteral(": ") + it.value() + u'\n';
 }
@@ -16,17 +24,17 @@ QString verbReport(const VerbMap &verbs)
     QString report;
     for (const Verb &verb : verbs) {
         report += u"========================\n";
-        report += QStringLiteral("פעל: ") + verb.lemma + u'\n';
-        report += u"שורש: ";
+        report += label(lemmaKey) + verb.lemma + u'\n';
+        report += label(rootKey);
         for (const QString &letter : verb.root)
             report += letter + u'.';
         report += u'\n';
         for (auto it = verb.binyanim.constBegin(); it != verb.binyanim.constEnd(); ++it) {
             report += QStringLiteral("\nבניין: ") + it.key() + u'\n';
-            report += QStringLiteral("תרגום: ") + it.value().translation + u'\n';
-            appendTense(report, u"\nהווה:\n", it.value().hatya.present);
-            appendTense(report, u"\nעבר:\n", it.value().hatya.past);
-            appendTense(report, u"\nעתיד:\n", it.value().hatya.future);
+            report += label(translationKey) + it.value().translation + u'\n';
+            appendTense(report, presentKey, it.value().hatya.present);
+            appendTense(report, pastKey, it.value().hatya.past);
+            appendTense(report, futureKey, it.value().hatya.future);
         }
         report += u'\n';
     }

@@ -1,100 +1,109 @@
 #include "vocabulary.h"
 
-#include <initializer_list>
-
 namespace {
 
-QList<QString> keyTexts(std::initializer_list<FileKey> keys)
+// The words of each kind, in the order in which a verb file writes them.
+constexpr Word rootObjectWords[] = {lemmaKey, rootKey, binyanimKey};
+constexpr Word binyanObjectWords[] = {translationKey, conjugationKey};
+constexpr Word tenseWords[] = {presentKey, pastKey, futureKey};
+constexpr Word presentWords[] = {masculineSingularKey, feminineSingularKey, masculinePluralKey,
+                                 femininePluralKey};
+constexpr Word personWords[] = {firstSingularKey,          secondMasculineSingularKey,
+                                secondFeminineSingularKey, thirdMasculineSingularKey,
+                                thirdFeminineSingularKey,  firstPluralKey,
+                                secondMasculinePluralKey,  secondFemininePluralKey,
+                                thirdMasculinePluralKey,   thirdFemininePluralKey};
+constexpr Word infinitiveWords[] = {infinitiveKey};
+constexpr Word imperativeWords[] = {imperativeMasculineSingularKey, imperativeFeminineSingularKey,
+                                    imperativeMasculinePluralKey, imperativeFemininePluralKey};
+constexpr Word binyanWords[] = {qalName, nifalName, pielName, pualName, hifilName, hufalName, hitpaelName};
+
+template <std::size_t Size>
+void append(Vocabulary &vocabulary, const Word (&words)[Size])
 {
-    QList<QString> texts;
-    for (const FileKey &key : keys)
-        texts.append(key.text.toString());
-    return texts;
+    for (const Word &word : words) {
+        vocabulary.words.append(word.text());
+        vocabulary.utf8.append(word.utf8());
+    }
+}
+
+template <std::size_t... Sizes>
+Vocabulary vocabularyOf(const Word (&...words)[Sizes])
+{
+    Vocabulary vocabulary;
+    (append(vocabulary, words), ...);
+    return vocabulary;
 }
 
 } // namespace
-
-const QList<QString> &rootObjectKeys()
-{
-    static const QList<QString> keys = keyTexts({lemmaKey, rootKey, binyanimKey});
-    return keys;
-}
-
-const QList<QString> &binyanObjectKeys()
-{
-    static const QList<QString> keys = keyTexts({translationKey, conjugationKey});
-    return keys;
-}
-
-const QList<QString> &tenseKeys()
-{
-    static const QList<QString> keys = keyTexts({presentKey, pastKey, futureKey});
-    return keys;
-}
-
-Vocabulary::Vocabulary(const QList<QString> &words)
-    : words(words)
-{
-    for (const QString &word : words)
-        utf8.append(word.toUtf8());
-}
 
 const Vocabulary &presentVocabulary()
 {
-    static const Vocabulary keys({
-        QStringLiteral("יחיד"),
-        QStringLiteral("יחידה"),
-        QStringLiteral("רבים"),
-        QStringLiteral("רבות"),
-    });
+    static const Vocabulary keys = vocabularyOf(presentWords);
     return keys;
 }
-
-namespace {
-
-const QList<QString> &personKeys()
-{
-    static const QList<QString> keys = {
-        QStringLiteral("אני"), QStringLiteral("אתה"),   QStringLiteral("את"),  QStringLiteral("הוא"),
-        QStringLiteral("היא"), QStringLiteral("אנחנו"), QStringLiteral("אתם"), QStringLiteral("אתן"),
-        QStringLiteral("הם"),  QStringLiteral("הן"),
-    };
-    return keys;
-}
-
-} // namespace
 
 const Vocabulary &pastVocabulary()
 {
-    static const Vocabulary keys(personKeys());
+    static const Vocabulary keys = vocabularyOf(personWords);
     return keys;
 }
 
 const Vocabulary &futureVocabulary()
 {
-    static const Vocabulary keys(personKeys()
-                                 + QList<QString>{
-                                     QStringLiteral("שם הפועל"),
-                                     QStringLiteral("ציווי אתה"),
-                                     QStringLiteral("ציווי את"),
-                                     QStringLiteral("ציווי אתם"),
-                                     QStringLiteral("ציווי אתן"),
-                                 });
+    static const Vocabulary keys = vocabularyOf(personWords, infinitiveWords, imperativeWords);
     return keys;
 }
 
 const Vocabulary &binyanVocabulary()
 {
-    static const Vocabulary names({
-        QStringLiteral("פעל"),
-        QStringLiteral("נפעל"),
-        QStringLiteral("פיעל"),
-        QStringLiteral("פועל"),
-        QStringLiteral("הפעיל"),
-        QStringLiteral("הופעל"),
-        QStringLiteral("התפעל"),
-    });
+    static const Vocabulary names = vocabularyOf(binyanWords);
     return names;
+}
+
+const QList<QString> &rootObjectKeys()
+{
+    static const QList<QString> keys = vocabularyOf(rootObjectWords).words;
+    return keys;
+}
+
+const QList<QString> &binyanObjectKeys()
+{
+    static const QList<QString> keys = vocabularyOf(binyanObjectWords).words;
+    return keys;
+}
+
+const QList<QString> &tenseKeys()
+{
+    static const QList<QString> keys = vocabularyOf(tenseWords).words;
+    return keys;
+}
+
+const QList<QString> &presentKeys()
+{
+    return presentVocabulary().words;
+}
+
+const QList<QString> &personKeys()
+{
+    return pastVocabulary().words;
+}
+
+const QList<QString> &infinitiveKeys()
+{
+    static const QList<QString> keys = vocabularyOf(infinitiveWords).words;
+    return keys;
+}
+
+const QList<QString> &imperativeKeys()
+{
+    static const QList<QString> keys = vocabularyOf(imperativeWords).words;
+    return keys;
+}
+
+const QList<QString> &binyanNames()
+{
+    return binyanVocabulary().words;
 }
 
 QString sharedKey(const QString &key, const Vocabulary &keys)
@@ -109,16 +118,16 @@ QString sharedKey(const QString &key, const Vocabulary &keys)
 const QList<PersonRow> &personRows()
 {
     static const QList<PersonRow> rows = {
-        {QStringLiteral("אני"), QString()},
-        {QStringLiteral("אתה"), QString()},
-        {QStringLiteral("את"), QString()},
-        {QStringLiteral("הוא"), QStringLiteral("יחיד")},
-        {QStringLiteral("היא"), QStringLiteral("יחידה")},
-        {QStringLiteral("אנחנו"), QString()},
-        {QStringLiteral("אתם"), QString()},
-        {QStringLiteral("אתן"), QString()},
-        {QStringLiteral("הם"), QStringLiteral("רבים")},
-        {QStringLiteral("הן"), QStringLiteral("רבות")},
+        {firstSingularKey.text(), QString()},
+        {secondMasculineSingularKey.text(), QString()},
+        {secondFeminineSingularKey.text(), QString()},
+        {thirdMasculineSingularKey.text(), masculineSingularKey.text()},
+        {thirdFeminineSingularKey.text(), feminineSingularKey.text()},
+        {firstPluralKey.text(), QString()},
+        {secondMasculinePluralKey.text(), QString()},
+        {secondFemininePluralKey.text(), QString()},
+        {thirdMasculinePluralKey.text(), masculinePluralKey.text()},
+        {thirdFemininePluralKey.text(), femininePluralKey.text()},
     };
     return rows;
 }

@@ -601,9 +601,14 @@ void tst_FileCheck::textPositions()
 // The reader matches keys by their UTF-8 bytes, the check by their text.
 void tst_FileCheck::fileKeysSpelledAlike()
 {
-    for (const FileKey &key :
+    for (const Word &key :
          {lemmaKey, rootKey, binyanimKey, translationKey, conjugationKey, presentKey, pastKey, futureKey})
-        QCOMPARE(key.text.toUtf8(), key.utf8.toByteArray());
+        QCOMPARE(key.text().toUtf8(), key.utf8().toByteArray());
+    for (const Vocabulary *vocabulary :
+         {&presentVocabulary(), &pastVocabulary(), &futureVocabulary(), &binyanVocabulary()}) {
+        for (qsizetype i = 0; i < vocabulary->words.size(); ++i)
+            QCOMPARE(vocabulary->words.at(i).toUtf8(), vocabulary->utf8.at(i).toByteArray());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_FileCheck)

@@ -1,5 +1,7 @@
 #include "syntheticverbs.h"
 
+#include "engine/vocabulary.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -39,7 +41,7 @@ QString rootLetters(int index)
 // Affixes per binyan, enough to give forms of realistic length and variety.
 struct Pattern
 {
-    const char16_t *name;
+    Word name;
     const char16_t *translation;
     const char16_t *pastPrefix;
     const char16_t *presentPrefix;
@@ -47,21 +49,19 @@ struct Pattern
 };
 
 const Pattern patterns[] = {
-    {u"פעל", u"To act", u"", u"", u""},
-    {u"נפעל", u"To be acted on", u"נ", u"נ", u""},
-    {u"פיעל", u"To act intensively", u"", u"מ", u""},
-    {u"פועל", u"To be acted on intensively", u"ו", u"מו", u"ו"},
-    {u"הפעיל", u"To cause to act", u"ה", u"מ", u"י"},
-    {u"הופעל", u"To be caused to act", u"הו", u"מו", u"ו"},
-    {u"התפעל", u"To act on oneself", u"הת", u"מת", u"ת"},
+    {qalName, u"To act", u"", u"", u""},
+    {nifalName, u"To be acted on", u"נ", u"נ", u""},
+    {pielName, u"To act intensively", u"", u"מ", u""},
+    {pualName, u"To be acted on intensively", u"ו", u"מו", u"ו"},
+    {hifilName, u"To cause to act", u"ה", u"מ", u"י"},
+    {hufalName, u"To be caused to act", u"הו", u"מו", u"ו"},
+    {hitpaelName, u"To act on oneself", u"הת", u"מת", u"ת"},
 };
 
-const char16_t *const persons[] = {u"אני",   u"אתה", u"את",  u"הוא", u"היא",
-                                   u"אנחנו", u"אתם", u"אתן", u"הם",  u"הן"};
+// Per person, in the order of personKeys(), and per key of presentKeys().
 const char16_t *const pastEndings[] = {u"תי", u"ת", u"ת", u"", u"ה", u"נו", u"תם", u"תן", u"ו", u"ו"};
 const char16_t *const futurePrefixes[] = {u"א", u"ת", u"ת", u"י", u"ת", u"נ", u"ת", u"ת", u"י", u"י"};
 const char16_t *const futureEndings[] = {u"", u"", u"י", u"", u"", u"", u"ו", u"ו", u"ו", u"ו"};
-const char16_t *const presentKeys[] = {u"יחיד", u"יחידה", u"רבים", u"רבות"};
 const char16_t *const presentEndings[] = {u"", u"ת", u"ים", u"ות"};
 
 QString text(const char16_t *s)
@@ -73,20 +73,20 @@ QJsonObject binyanJson(const Pattern &pattern, const QString &root)
 {
     QJsonObject present;
     for (int i = 0; i < 4; ++i)
-        present.insert(text(presentKeys[i]),
+        present.insert(presentKeys().at(i),
                        withFinalLetter(text(pattern.presentPrefix) + root + text(presentEndings[i])));
     QJsonObject past;
     QJsonObject future;
     for (int i = 0; i < 10; ++i) {
-        past.insert(text(persons[i]),
+        past.insert(personKeys().at(i),
                     withFinalLetter(text(pattern.pastPrefix) + root + text(pastEndings[i])));
-        future.insert(text(persons[i]), withFinalLetter(text(futurePrefixes[i]) + text(pattern.futureStem)
-                                                        + root + text(futureEndings[i])));
+        future.insert(personKeys().at(i), withFinalLetter(text(futurePrefixes[i]) + text(pattern.futureStem)
+                                                          + root + text(futureEndings[i])));
     }
-    return QJsonObject{{QStringLiteral("תרגום"), text(pattern.translation)},
-                       {QStringLiteral("הטיה"), QJsonObject{{QStringLiteral("הווה"), present},
-                                                            {QStringLiteral("עבר"), past},
-                                                            {QStringLiteral("עתיד"), future}}}};
+    return QJsonObject{
+        {translationKey.text(), text(pattern.translation)},
+        {conjugationKey.text(),
+         QJsonObject{{presentKey.text(), present}, {pastKey.text(), past}, {futureKey.text(), future}}}};
 }
 
 // Mostly two or three binyanim, as in a real lexicon, sometimes one or all seven.
@@ -119,11 +119,11 @@ QByteArray syntheticVerbJson(int index)
     const int count = binyanCount(index);
     for (int i = 0; i < count; ++i) {
         const Pattern &pattern = patterns[(index + i) % 7];
-        binyanim.insert(text(pattern.name), binyanJson(pattern, root));
+        binyanim.insert(pattern.name.text(), binyanJson(pattern, root));
     }
-    const QJsonObject verb{{QStringLiteral("פעל"), syntheticLemma(index)},
-                           {QStringLiteral("שורש"), rootArray},
-                           {QStringLiteral("בניינים"), binyanim}};
+    const QJsonObject verb{{lemmaKey.text(), syntheticLemma(index)},
+                           {rootKey.text(), rootArray},
+                           {binyanimKey.text(), binyanim}};
     return QJsonDocument(verb).toJson(QJsonDocument::Indented);
 }
 

@@ -1,9 +1,12 @@
 // libFuzzer target: arbitrary bytes as the text of one verb file, read by
-// the reader and by the reader it replaced, which must agree on the verb and
-// on every message. The previous reader is kept here as it was: it checked
-// the whole file for valid UTF-8 before parsing it.
+// the engine's reader and by a straightforward reader on Qt's JSON parser,
+// which must agree on the verb and on every message. The straightforward
+// reader takes none of the engine's shortcuts: it checks the whole file for
+// valid UTF-8 (and decodes it first where it is not, or where it begins with
+// a BOM), parses it with Qt's parser and looks each member up by its key.
 #include "engine.h"
 #include "engine/verbreading.h"
+#include "engine/vocabulary.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -21,61 +24,42 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace previous {
-
-// The person and present-tense keys stand in every form map: one shared copy
-// of each saves an allocation per form that would live as long as the map.
-QString sharedKey(const QString &key)
-{
-    static const QString vocabulary[] = {
-        QStringLiteral("אני"),  QStringLiteral("אתה"),   QStringLiteral("את"),   QStringLiteral("הוא"),
-        QStringLiteral("היא"),  QStringLiteral("אנחנו"), QStringLiteral("אתם"),  QStringLiteral("אתן"),
-        QStringLiteral("הם"),   QStringLiteral("הן"),    QStringLiteral("יחיד"), QStringLiteral("יחידה"),
-        QStringLiteral("רבים"), QStringLiteral("רבות"),
-    };
-    for (const QString &word : vocabulary) {
-        if (word == key)
-            return word;
-    }
-    return key;
-}
+namespace straightforward {
 
 FormMap formsFromJson(const QJsonObject &tense)
 {
     FormMap forms;
     for (auto it = tense.constBegin(); it != tense.constEnd(); ++it)
-        forms.insert(sharedKey(it.key()), it.value().toString());
+        forms.insert(it.key(), it.value().toString());
     return forms;
 }
 
 Binyan binyanFromJson(const QJsonObject &object)
 {
     Binyan binyan;
-    binyan.translation = object.value(u"תרגום").toString();
-    // Object keys are unique, so looking the three tenses up reads the same
-    // members as a walk would, without turning every key into a string.
-    const QJsonObject conjugation = object.value(u"הטיה").toObject();
-    binyan.hatya.present = formsFromJson(conjugation.value(u"הווה").toObject());
-    binyan.hatya.past = formsFromJson(conjugation.value(u"עבר").toObject());
-    binyan.hatya.future = formsFromJson(conjugation.value(u"עתיד").toObject());
+    binyan.translation = object.value(translationKey.text()).toString();
+    const QJsonObject conjugation = object.value(conjugationKey.text()).toObject();
+    binyan.hatya.present = formsFromJson(conjugation.value(presentKey.text()).toObject());
+    binyan.hatya.past = formsFromJson(conjugation.value(pastKey.text()).toObject());
+    binyan.hatya.future = formsFromJson(conjugation.value(futureKey.text()).toObject());
     return binyan;
 }
 
 Verb verbFromJson(const QJsonObject &object)
 {
     Verb verb;
-    verb.lemma = object.value(u"פעל").toString();
-    const QJsonArray root = object.value(u"שורש").toArray();
+    verb.lemma = object.value(lemmaKey.text()).toString();
+    const QJsonArray root = object.value(rootKey.text()).toArray();
     verb.root.reserve(root.size());
     for (const QJsonValue &letter : root)
         verb.root.append(letter.toString());
-    const QJsonObject binyanim = object.value(u"בניינים").toObject();
+    const QJsonObject binyanim = object.value(binyanimKey.text()).toObject();
     for (auto it = binyanim.constBegin(); it != binyanim.constEnd(); ++it)
         verb.binyanim.insert(it.key(), binyanFromJson(it.value().toObject()));
     return verb;
 }
 
-Verb verbFromFileBytes(const QByteArray &fileBytes, const QString &filePath)
+Verb readVerb(const QByteArray &fileBytes, const QString &filePath)
 {
     // The JSON parser rejects invalid UTF-8, while a verb file is read as text:
     // decoding first turns each bad sequence into U+FFFD and drops a leading BOM.
@@ -101,7 +85,7 @@ Verb verbFromFileBytes(const QByteArray &fileBytes, const QString &filePath)
     return verbFromJson(document.object());
 }
 
-} // namespace previous
+} // namespace straightforward
 
 namespace {
 
@@ -166,12 +150,12 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    const Reading now = readWith(verbFromText, bytes);
-    const Reading before = readWith(previous::verbFromFileBytes, bytes);
-    if (now.verb != before.verb || now.messages != before.messages) {
-        std::fprintf(stderr, "The readers differ.\nNow:    %s\n%s\nBefore: %s\n%s\n",
-                     qPrintable(now.messages.join(u'\n')), qPrintable(now.verb),
-                     qPrintable(before.messages.join(u'\n')), qPrintable(before.verb));
+    const Reading engine = readWith(verbFromText, bytes);
+    const Reading straight = readWith(straightforward::readVerb, bytes);
+    if (engine.verb != straight.verb || engine.messages != straight.messages) {
+        std::fprintf(stderr, "The readers differ.\nEngine:          %s\n%s\nStraightforward: %s\n%s\n",
+                     qPrintable(engine.messages.join(u'\n')), qPrintable(engine.verb),
+                     qPrintable(straight.messages.join(u'\n')), qPrintable(straight.verb));
         std::abort();
     }
     return 0;

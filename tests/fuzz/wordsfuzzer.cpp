@@ -4,6 +4,7 @@
 #include "engine.h"
 #include "engine/hebrewtext.h"
 #include "engine/lookup.h"
+#include "engine/vocabulary.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,19 +20,20 @@ VerbMap smallLibrary()
 {
     Binyan qal;
     qal.translation = QStringLiteral("To write");
-    qal.hatya.past = {{QStringLiteral("אני"), QStringLiteral("כתבתי")},
-                      {QStringLiteral("הוא"), QStringLiteral("כתב")}};
-    qal.hatya.present = {{QStringLiteral("יחיד"), QStringLiteral("כותב")},
-                         {QStringLiteral("רבים"), QStringLiteral("כותבים")}};
-    qal.hatya.future = {{QStringLiteral("הוא"), QStringLiteral("יכתוב")},
-                        {QStringLiteral("שם הפועל"), QStringLiteral("לכתוב")},
-                        {QStringLiteral("ציווי אתה"), QStringLiteral("כתוב")}};
+    qal.hatya.past = {{firstSingularKey.text(), QStringLiteral("כתבתי")},
+                      {thirdMasculineSingularKey.text(), QStringLiteral("כתב")}};
+    qal.hatya.present = {{masculineSingularKey.text(), QStringLiteral("כותב")},
+                         {masculinePluralKey.text(), QStringLiteral("כותבים")}};
+    qal.hatya.future = {{thirdMasculineSingularKey.text(), QStringLiteral("יכתוב")},
+                        {infinitiveKey.text(), QStringLiteral("לכתוב")},
+                        {imperativeMasculineSingularKey.text(), QStringLiteral("כתוב")}};
     Binyan piel;
     piel.translation = QStringLiteral("To arrange");
-    piel.hatya.past = {{QStringLiteral("אני"), QStringLiteral("סידרתי")},
+    // A key that is no word of the format, as a file may hold one.
+    piel.hatya.past = {{firstSingularKey.text(), QStringLiteral("סידרתי")},
                        {QStringLiteral("זר"), QStringLiteral("צ'יפר")}};
-    return {{QStringLiteral("כתב"), Verb{QStringLiteral("כתב"), {}, {{QStringLiteral("פעל"), qal}}}},
-            {QStringLiteral("סידר"), Verb{QStringLiteral("סידר"), {}, {{QStringLiteral("פיעל"), piel}}}}};
+    return {{QStringLiteral("כתב"), Verb{QStringLiteral("כתב"), {}, {{qalName.text(), qal}}}},
+            {QStringLiteral("סידר"), Verb{QStringLiteral("סידר"), {}, {{pielName.text(), piel}}}}};
 }
 
 void require(bool condition)

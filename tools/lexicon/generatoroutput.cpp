@@ -11,19 +11,19 @@ namespace {
 struct WooBinyan
 {
     QStringList options;
-    const char16_t *name;
+    QString name;
 };
 
 const QList<WooBinyan> &wooBinyanim()
 {
     static const QList<WooBinyan> binyanim = {
-        {{QStringLiteral("קל_אפעל"), QStringLiteral("קל_אפעול")}, u"פעל"},
-        {{QStringLiteral("נפ")}, u"נפעל"},
-        {{QStringLiteral("הפ")}, u"הפעיל"},
-        {{QStringLiteral("הו")}, u"הופעל"},
-        {{QStringLiteral("פי")}, u"פיעל"},
-        {{QStringLiteral("פו")}, u"פועל"},
-        {{QStringLiteral("הת")}, u"התפעל"},
+        {{QStringLiteral("קל_אפעל"), QStringLiteral("קל_אפעול")}, qalName.text()},
+        {{QStringLiteral("נפ")}, nifalName.text()},
+        {{QStringLiteral("הפ")}, hifilName.text()},
+        {{QStringLiteral("הו")}, hufalName.text()},
+        {{QStringLiteral("פי")}, pielName.text()},
+        {{QStringLiteral("פו")}, pualName.text()},
+        {{QStringLiteral("הת")}, hitpaelName.text()},
     };
     return binyanim;
 }
@@ -119,7 +119,7 @@ QStringList binyanimOfLine(const VerbLine &line)
         const bool present = std::any_of(binyan.options.cbegin(), binyan.options.cend(),
                                          [&line](const QString &option) { return hasOption(line, option); });
         if (present)
-            names.append(QString::fromUtf16(binyan.name));
+            names.append(binyan.name);
     }
     return names;
 }

@@ -11,10 +11,10 @@ using BinyanAt = QPair<int, int>;
 QString keyForm(const LexiconBinyan &binyan)
 {
     if (binyan.has(Past))
-        return binyan.form(Past, QStringLiteral("הוא"));
+        return binyan.form(Past, thirdMasculineSingularKey.text());
     if (binyan.has(Future))
-        return binyan.form(Future, QStringLiteral("הוא"));
-    return binyan.form(Present, QStringLiteral("יחיד"));
+        return binyan.form(Future, thirdMasculineSingularKey.text());
+    return binyan.form(Present, masculineSingularKey.text());
 }
 
 // Binyan name and key form, tab-joined, to the binyanim that carry them.
@@ -52,7 +52,9 @@ QString shownKey(const GlossLine &line)
 bool readGlossLine(const QStringList &fields, const QString &where, GlossLine *line, QStringList *errors)
 {
     if (fields.size() < 3 || fields.size() > 4 || fields.at(2).trimmed().isEmpty()) {
-        errors->append(where + QStringLiteral("expected <binyan>\\t<past הוא form>\\t<gloss>[\\t<root>]"));
+        errors->append(where
+                       + QStringLiteral("expected <binyan>\\t<past %1 form>\\t<gloss>[\\t<root>]")
+                             .arg(thirdMasculineSingularKey.text()));
         return false;
     }
     *line = {fields.at(0), fields.at(1), fields.at(2).trimmed(), fields.value(3).trimmed()};

@@ -6,6 +6,16 @@
 
 namespace {
 
+// The order in which a verb picks its lemma: the active binyanim first, then
+// the nif'al and the hitpa'el, the passives last.
+const QList<QString> &lemmaOrder()
+{
+    static const QList<QString> names = {qalName.text(),   pielName.text(),    hifilName.text(),
+                                         nifalName.text(), hitpaelName.text(), pualName.text(),
+                                         hufalName.text()};
+    return names;
+}
+
 // Where a verb comes from, for error messages: "woo.dat lines 3, 4".
 QString sourcesOf(const QList<int> &lines, const QStringList &irregular)
 {
@@ -27,7 +37,7 @@ QString lemmaOf(const LexiconVerb &verb)
             std::find_if(verb.binyanim.cbegin(), verb.binyanim.cend(),
                          [&name](const LexiconBinyan &b) { return b.name == name && b.has(Past); });
         if (binyan != verb.binyanim.cend())
-            return binyan->form(Past, QStringLiteral("הוא"));
+            return binyan->form(Past, thirdMasculineSingularKey.text());
     }
     return {};
 }

@@ -11,6 +11,8 @@
 #ifndef LEXICON_H
 #define LEXICON_H
 
+#include "engine/vocabulary.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -20,28 +22,14 @@
 // of woo.dat: "#*@ <line number>\t<the line>". woo copies "#*" lines through.
 inline constexpr char verbLineMark[] = "#*@ ";
 
-// The seven binyan names in their traditional order, which is also the order
-// in which a verb file lists its binyanim.
-const QStringList &binyanNames();
-// The order in which a verb picks its lemma: the active binyanim first
-// (פעל, פיעל, הפעיל), then נפעל and התפעל, the passives last.
-const QStringList &lemmaOrder();
-// Present-tense keys, then person keys, in the order the verb files use.
-const QStringList &presentKeys();
-const QStringList &personKeys();
-// The keys of the infinitive ("שם הפועל") and of the four imperatives
-// ("ציווי אתה", "ציווי את", "ציווי אתם", "ציווי אתן").
-const QStringList &infinitiveKeys();
-const QStringList &imperativeKeys();
-
 // The parts of a binyan's conjugation. The infinitive and the imperative are
 // no tenses, but they are kept like one: each whole or absent, taken from the
 // first line that has it. A verb file writes them into the future's object,
 // after its ten persons.
 enum Tense { Present, Past, Future, Infinitive, Imperative };
 inline constexpr int tenseCount = 5;
-// The key of the object that holds the part in a verb file: "הווה", "עבר",
-// or "עתיד" for the future, the infinitive and the imperative.
+// The key of the object that holds the part in a verb file: presentKey,
+// pastKey, or futureKey for the future, the infinitive and the imperative.
 QString tenseKey(Tense tense);
 // The keys a complete part holds: presentKeys(), personKeys(),
 // infinitiveKeys() or imperativeKeys().

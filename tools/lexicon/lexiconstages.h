@@ -12,19 +12,21 @@
 //                        they would take another binyan's answer
 //   glosses.cpp          the gloss table merged (applyGlosses)
 //   verbfile.cpp         the verb file written (verbFileJson)
+//
+// buildlexicon.cpp runs them. Beneath them stand the words of the verb file
+// format (engine/vocabulary.h) and two units that every stage may use:
+//   tenses.cpp           the parts of a conjugation, their objects and keys
+//   letters.cpp          the generator's 8-bit text, root letters, file names
 
 #ifndef LEXICONSTAGES_H
 #define LEXICONSTAGES_H
 
 #include "lexicon.h"
 
+#include "engine/hebrewtext.h"
+
 #include <QHash>
 #include <QMap>
-
-inline bool isHebrewLetter(QChar c)
-{
-    return c.unicode() >= 0x05D0 && c.unicode() <= 0x05EA;
-}
 
 // A final letter (ך, ם, ן, ף, ץ) as its ordinary form; any other as it is.
 QChar ordinaryForm(QChar letter);
@@ -86,7 +88,7 @@ Paradigm paradigmOfBlock(const QString &where, const QString &binyan, const Bloc
 // The paradigms of a line's binyanim, but for those named in leftOut.
 QList<Paradigm> paradigmsOfLine(const VerbLine &line, const QStringList &leftOut, LexiconFigures &figures,
                                 QStringList *errors);
-bool isEmpty(const Paradigm &paradigm);
+bool hasNoForms(const Paradigm &paradigm);
 
 // --- Refiling and irregular verbs
 

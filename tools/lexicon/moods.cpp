@@ -9,10 +9,12 @@
 
 namespace {
 
-const QString qal = QStringLiteral("פעל");
-const QString hu = QStringLiteral("הוא");
-const QString masculineKey = QStringLiteral("ציווי אתה");
-const QString feminineKey = QStringLiteral("ציווי אתן");
+const QString qal = qalName.text();
+const QString hu = thirdMasculineSingularKey.text();
+// The masculine singular imperative, and the feminine plural one that the
+// generator makes of it.
+const QString masculineKey = imperativeMasculineSingularKey.text();
+const QString feminineKey = imperativeFemininePluralKey.text();
 
 // The binyan of the root's verbs that has an infinitive, if exactly one does.
 LexiconBinyan *binyanWithInfinitive(Lexicon &lexicon, const QStringList &root, const QString &name,
@@ -180,8 +182,8 @@ void imperativesAfterTheFuture(Lexicon &lexicon, QStringList *errors)
 // infinitive or imperative spelled like a past, present or future form of
 // another binyan would take that form's answer (the pi'el's imperative כתב
 // that of the qal's past כתב, ראו of ירא that of ראה's past). Such forms are
-// left out, unless its own binyan has it in a tense too: the new keys add
-// answers and take none.
+// left out, unless its own binyan has it in a tense too: the keys of the
+// infinitive and the imperatives add answers and take none.
 void leaveOutFormsOfOtherTenses(Lexicon &lexicon)
 {
     QHash<QString, QSet<QPair<int, int>>> tenseHolders; // form to the binyanim holding it in a tense

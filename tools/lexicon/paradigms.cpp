@@ -45,7 +45,9 @@ bool presentKeyOf(const QStringList &tokens, QString *key)
 
 // Maps a description to its part and key; false for forms the verb files
 // leave out (object suffixes, construct forms), and for descriptions not
-// known, which clear known.
+// known, which clear known. The descriptions are in the generator's own
+// words; a token is a key of the verb files only where it is looked up among
+// them.
 bool slotOf(const QStringList &tokens, Tense *tense, QString *key, bool *known)
 {
     *known = true;
@@ -59,12 +61,14 @@ bool slotOf(const QStringList &tokens, Tense *tense, QString *key, bool *known)
         *key = infinitiveKeys().first();
     } else if (tenseToken == QStringLiteral("ציווי") && tokens.size() == 3) {
         *tense = Imperative;
-        *key = QStringLiteral("ציווי ") + tokens.at(2);
+        // A verb file names an imperative as the generator describes it, by
+        // the mood and the person ("ציווי אתה").
+        *key = tokens.mid(1).join(u' ');
         *known = imperativeKeys().contains(*key);
     } else if ((tenseToken == QStringLiteral("עבר") || tenseToken == QStringLiteral("עתיד"))
                && tokens.size() == 3) {
         *tense = tenseToken == QStringLiteral("עבר") ? Past : Future;
-        *key = tokens.at(2) == QStringLiteral("אנו") ? QStringLiteral("אנחנו") : tokens.at(2);
+        *key = tokens.at(2) == QStringLiteral("אנו") ? firstPluralKey.text() : tokens.at(2);
         *known = personKeys().contains(*key);
     } else if (tenseToken == QStringLiteral("הווה")) {
         *tense = Present;
@@ -174,7 +178,7 @@ QList<Paradigm> paradigmsOfLine(const VerbLine &line, const QStringList &leftOut
     return paradigms;
 }
 
-bool isEmpty(const Paradigm &paradigm)
+bool hasNoForms(const Paradigm &paradigm)
 {
     return std::all_of(std::cbegin(paradigm.forms), std::cend(paradigm.forms),
                        [](const QMap<QString, QString> &forms) { return forms.isEmpty(); });

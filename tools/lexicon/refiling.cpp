@@ -185,7 +185,7 @@ bool paradigmOfFiling(const IrregularFiling &filing, const IrregularParadigm &fo
 {
     const QString where = QStringLiteral("irregular verbs line %1 (%2): ").arg(found.line).arg(filing.binyan);
     *paradigm = paradigmOfBlock(where, filing.binyan, found.block, figures, errors);
-    if (isEmpty(*paradigm)) {
+    if (hasNoForms(*paradigm)) {
         errors->append(where + QStringLiteral("no form of a tense the verb files hold"));
         return false;
     }

@@ -61,8 +61,8 @@ QString binyanObject(const LexiconBinyan &binyan)
             tenses.append(member(tenseName, object(forms, 4), 4));
     }
     const QStringList members = {
-        member(QStringLiteral("תרגום"), jsonString(binyan.translation), 3),
-        member(QStringLiteral("הטיה"), object(tenses, 3), 3),
+        member(translationKey.text(), jsonString(binyan.translation), 3),
+        member(conjugationKey.text(), object(tenses, 3), 3),
     };
     return object(members, 2);
 }
@@ -82,9 +82,9 @@ QByteArray verbFileJson(const LexiconVerb &verb)
         binyanim.append(member(binyan.name, binyanObject(binyan), 2));
 
     const QStringList members = {
-        member(QStringLiteral("פעל"), jsonString(verb.lemma), 1),
-        member(QStringLiteral("שורש"), root, 1),
-        member(QStringLiteral("בניינים"), object(binyanim, 1), 1),
+        member(lemmaKey.text(), jsonString(verb.lemma), 1),
+        member(rootKey.text(), root, 1),
+        member(binyanimKey.text(), object(binyanim, 1), 1),
     };
     return (object(members, 0) + u'\n').toUtf8();
 }

@@ -26,7 +26,7 @@ struct Variant
 
 QString pastHu(const Paradigm &paradigm)
 {
-    return paradigm.forms[Past].value(QStringLiteral("הוא"));
+    return paradigm.forms[Past].value(thirdMasculineSingularKey.text());
 }
 
 // A binyan is known by its past "הוא" form: a paradigm that gives another
@@ -44,10 +44,10 @@ bool fits(const Paradigm &paradigm, const Variant &variant)
 // The active binyan a passive one is the passive of, else empty.
 QString activeOf(const QString &binyan)
 {
-    if (binyan == QStringLiteral("פועל"))
-        return QStringLiteral("פיעל");
-    if (binyan == QStringLiteral("הופעל"))
-        return QStringLiteral("הפעיל");
+    if (binyan == pualName.text())
+        return pielName.text();
+    if (binyan == hufalName.text())
+        return hifilName.text();
     return {};
 }
 
@@ -257,8 +257,9 @@ QList<UsualParadigm> parseUsualParadigms(const QString &text, QStringList *error
         if (fields.size() != 5 || fields.at(4).trimmed().isEmpty()) {
             errors->append(
                 where
-                + QStringLiteral("expected <root>\\t<binyan>\\t<reader A's past הוא form>\\t<reader "
-                                 "B's>\\t<reason>"));
+                + QStringLiteral("expected <root>\\t<binyan>\\t<reader A's past %1 form>\\t<reader "
+                                 "B's>\\t<reason>")
+                      .arg(thirdMasculineSingularKey.text()));
             continue;
         }
         const UsualParadigm usual{line, fields.at(0), fields.at(1), fields.at(2), fields.at(4).trimmed()};

@@ -29,7 +29,7 @@ QString translationText(const QString &translation)
 QString binyanLine(BinyanMap::const_iterator binyan)
 {
     return binyanName(binyan) + QStringLiteral(", past ")
-           + binyan.value().hatya.past.value(QStringLiteral("הוא")) + QStringLiteral(", ")
+           + binyan.value().hatya.past.value(thirdMasculineSingularKey.text()) + QStringLiteral(", ")
            + translationText(binyan.value().translation);
 }
 
@@ -59,8 +59,7 @@ QString cellsText(const QList<Cell> &cells)
 // The infinitive and the imperatives, in the future's object after the persons.
 QList<QString> moodKeys()
 {
-    const QList<QString> &future = futureVocabulary().words;
-    return future.mid(pastVocabulary().words.size());
+    return infinitiveKeys() + imperativeKeys();
 }
 
 QString orDash(const QString &form)
@@ -96,8 +95,7 @@ QString conjugationText(const Verb &verb)
         const Hatya &hatya = binyan.value().hatya;
         text += QStringLiteral("    %1: %2\n")
                     .arg(binyanName(binyan), translationText(binyan.value().translation));
-        QList<QStringList> rows{
-            {QStringLiteral("גוף"), QStringLiteral("עבר"), QStringLiteral("הווה"), QStringLiteral("עתיד")}};
+        QList<QStringList> rows{{QStringLiteral("גוף"), pastKey.text(), presentKey.text(), futureKey.text()}};
         for (const PersonRow &row : personRows()) {
             const QString &person = row.person;
             const QString present =
@@ -196,7 +194,7 @@ QList<std::pair<const char *, QString>> binyanMembers(BinyanMap::const_iterator 
 {
     return {{"binyan", jsonString(binyan.key())},
             {"english", jsonString(englishBinyanName(binyan.key()))},
-            {"past", jsonString(binyan.value().hatya.past.value(QStringLiteral("הוא")))},
+            {"past", jsonString(binyan.value().hatya.past.value(thirdMasculineSingularKey.text()))},
             {"translation", jsonString(binyan.value().translation)}};
 }
 
