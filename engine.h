@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Verb data: the in-memory verb library and how it is read from disk.
 //
 // A verb file is one JSON document with Hebrew keys. loadVerbFromJson reads

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Times hebrewverbs-lookup on one word against --text on a text of WORDS
 words, alternating run by run, and prints both medians and their ratio.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """startuptime.py PROGRAM LIBRARY_DIR EMPTY_DIR RUNS
 
 Times the program from its start to its window being mapped, watched as X

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and click costs at real library sizes, each measured beside the
 // cost that no implementation can avoid:
 //   loading a folder      against  open + readAll + QJsonDocument::fromJson,

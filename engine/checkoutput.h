@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The findings of hebrewverbs-check as lines: "FILE:LINE:COLUMN: error: ..."
 // for a reader, or JSON Lines for a program, and the summary that ends them.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The direct reader: a verb file read straight into the records in one pass,
 // without the tree of Qt's JSON parser, which costs more than the records.
 // It gives up on anything else, which then goes to the parser.

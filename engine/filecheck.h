@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window makes of a verb file, held against what the file says:
 // each mistake, with its place, as hebrewverbs-check tells it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A file's whole content: through QFile, which also serves Qt's resources,
 // or for a regular file of the native file system with the system's own
 // calls, which give the same bytes without QFile's objects and looks.

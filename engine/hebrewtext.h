@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hebrew words as a reader takes them from a text: where a word begins and
 // ends, its letters without vowel points, and the spellings a writer may
 // have used for a form of the library.

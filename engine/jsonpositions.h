@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the members of a JSON text stand, found by their paths in one pass
 // that keeps its own stack, so that no nesting is too deep for it; and the
 // line and column of a place in a text, such as its first byte not UTF-8.

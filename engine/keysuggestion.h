@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The words of the format that a key not of it was likely meant to be: one
 // letter away, or the same word in another spelling of Hebrew.
 

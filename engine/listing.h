@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The folder's verb files: the names that QDir::entryList({"*.json"},
 // QDir::Files, QDir::NoSort) gives, in its order, read from the folder itself
 // on a native file system, without the QFileInfo that QDir makes of each.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which binyan of which verb answers a typed form, in the window's order, and
 // every reading of a word: exact, through a prefix, or through another
 // spelling, found in an index of the library's forms built once.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the listed verb files on Qt's global thread pool and merging them,
 // on the calling thread and in visiting order, into the library.
 

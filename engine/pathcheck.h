@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The paths given to hebrewverbs-check: a verb file, or a folder of them as
 // the window's listing takes it, read so that no FIFO or device can block.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A verb file's content to its Verb, through the direct reader or else Qt's
 // JSON parser, or to the reason there is none, whose warning is written apart
 // so that a file read on a pool thread is logged by the calling thread.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The words of the verb file format: the keys of its objects, the tense,
 // present and person keys, and the binyan names. Each word is written here
 // once, as UTF-16; the UTF-8 bytes by which the direct reader matches a key

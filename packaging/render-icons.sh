@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the application icon's PNGs from its SVG, at the sizes that menus
 # and task bars use; the PNGs are committed, so building needs no renderer.
 # Run after changing the SVG (needs librsvg2-bin).

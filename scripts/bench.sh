@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the benchmark in Release and measures folders of 500, 5,000 and
 # 20,000 synthetic verbs; extra arguments go to the benchmark (for instance
 # --sizes=1900 or --benchmark_filter=click).

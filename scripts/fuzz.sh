@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fuzzes the engine: scripts/fuzz.sh SECONDS [WORKERS] [TARGET].
 # TARGET is verbfilefuzzer (the verb file reader, the default),
 # readerdifffuzzer, which compares the reader with a straightforward reader

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # hebrewverbs-lookup on one word against --text on a text of 100,000 words,
 # both on the verb library, in RUNS alternating runs each (default 15);
 # prints both medians and their ratio. Release build in build/lookuptime.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package build/deb/hebrewverbs_<version>_<arch>.deb: a
 # Release build with the verb library and prefix /usr, built with Debian's
 # hardening flags, installed into build/deb/stage, stripped, and packed with

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the program on the shipped verb library and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

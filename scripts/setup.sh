@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs from Debian's packages what a command needs, and only what is
 # missing, so that a second run installs nothing.
 #   setup.sh run      building and running the program

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of the real program under Xvfb: from its start to its window being
 # mapped, on the verb library (lexicon/verbs) and on an empty verb folder, in
 # RUNS alternating runs each (default 15); prints both medians. Release build

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds everything and runs every test, one stage after another, and ends
 # with a summary: each stage with its result and time. The first stage that
 # fails ends the run with a non-zero exit status; its output is just above

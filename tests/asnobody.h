@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tests of files and folders that their owner cannot read, run again as
 // the user nobody when the test runs as root, for whom every file opens.
 

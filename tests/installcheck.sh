@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the program with INSTALL_VERB_LIBRARY, installs it into a fresh
 # prefix under WORK, checks the installed files, and starts the installed
 # program from an unrelated working directory: it must load every verb of

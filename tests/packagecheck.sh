@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the Debian package with scripts/package.sh and checks it: one package
 # of the right name, its control fields, its files (every verb of
 # lexicon/verbs), the desktop entry, AppStream data, icons and manual pages,

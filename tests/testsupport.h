@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small helpers shared by the tests: capturing the message log, writing verb
 // files, and giving the build-time verb folder a home in a temporary directory.
 

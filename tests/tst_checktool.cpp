@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // hebrewverbs-check, run as a user runs it: the findings and the summary on
 // standard output, paths that cannot be read on standard error, and the exit
 // status.

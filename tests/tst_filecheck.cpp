@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The check of verb files in the engine: each kind of finding with its line,
 // the words a key was likely meant as, and the JSON position finder.
 #include "asnobody.h"

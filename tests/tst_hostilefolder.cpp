@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Verb folders as they come from outside: broken, huge, truncated and odd
 // files and entries. None may crash or hang the loader or cost a good file.
 #include "engine.h"

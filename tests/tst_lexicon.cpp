@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shipped verb library, lexicon/verbs: every file readable and laid out
 // as the converter writes it, every form known to hspell's own analyser with
 // the reading its key promises, the glosses of the gloss table merged, and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The converter from hspell's generator output to verb files. The fixtures
 // data/lexicon/excerpt.hif and imperatives.hif are `woo -d` run on the .dat
 // files of the same names after marking their verb lines as

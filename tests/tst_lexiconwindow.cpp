@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Look-ups in the real window over the shipped verb library (lexicon/verbs):
 // what a learner sees after typing a form and clicking Generate.
 #include "engine.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine's look-up: words of a text, their bare letters, every reading
 // of a word on a small library, and the index against the window's rule over
 // the shipped library.

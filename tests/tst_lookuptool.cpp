@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // hebrewverbs-lookup, run as a user runs it: words or a text in, the
 // readings or the study list on standard output, what went wrong on
 // standard error, and the exit status.

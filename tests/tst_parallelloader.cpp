@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The loader reads files on the thread pool; what a caller sees must be what
 // reading them one after another on the caller's thread gives. Each case runs
 // the loader and the plain serial loop below on one folder and compares maps

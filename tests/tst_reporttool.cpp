@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // hebrewverbs-report, run as a user runs it: the report on standard output,
 // the loader's log lines on standard error.
 #include "asnobody.h"

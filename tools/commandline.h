@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the project's command-line tools do alike with their arguments:
 // --help and --version answered on standard output with exit status 0, and
 // a usage error told on standard error with exit status 2, as GNU tools do.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // makeverbs FOLDER COUNT: writes COUNT synthetic verb files into FOLDER.
 #include "syntheticverbs.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Deterministic synthetic verb folders for benchmarks and large-folder tests:
 // verb number i always gets the same root, binyanim and forms.
 

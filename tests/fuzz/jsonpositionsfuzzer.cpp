@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: arbitrary bytes as the text of a verb file. The JSON
 // position finder must find every member that Qt's parser finds, at a key
 // and a value of the right kind, the places of the text must be those

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: arbitrary bytes as the text of one verb file, read by
 // the engine's reader and by a straightforward reader on Qt's JSON parser,
 // which must agree on the verb and on every message. The straightforward

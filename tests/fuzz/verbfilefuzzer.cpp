@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: arbitrary bytes as the content of one verb file, through
 // the same decoding, JSON parse and conversion as loadVerbFromJson.
 #include "engine.h"

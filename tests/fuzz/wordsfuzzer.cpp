@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: arbitrary bytes as a line of a Hebrew text, split into
 // words, each word's letters found and every reading of it looked up in a
 // small library, through the same code as hebrewverbs-lookup --text.

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """closewindow.py WINDOW_ID: asks an X11 window to close, as a window manager's close button does."""
 import sys
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # screenshot.sh PROGRAM VERB_FOLDER_PATH OUTPUT.png REFERENCE.png
 # Starts the real program in a real X11 window under Xvfb on the sample verbs,
 # types a form, clicks Generate and saves a screenshot of the window, which

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that need a real X server: start_xvfb starts Xvfb,
 # exports DISPLAY, sets xvfb to its process id and waits until it answers.
 # The caller kills it. Xvfb picks the display itself (-displayfd): it takes the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks verb files and folders of them as the window would read them, and
 // prints each mistake with its place on standard output, then a summary. A
 // path that cannot be read is told on standard error.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // buildLexicon, which runs the conversion's stages (lexiconstages.h) in turn.
 #include "lexiconstages.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the generator's output: the marked verb lines of woo.dat, each
 // with the blocks of forms that woo prints for it.
 #include "lexiconstages.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lemmas: each verb headed by the past "הוא" form of its first binyan in
 // the order of lemmaOrder(), and no two verbs with one lemma or file name.
 #include "lexiconstages.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Letters: the generator's 8-bit text, the root letters of a woo.dat word,
 // and the file name of a root.
 #include "lexiconstages.h"

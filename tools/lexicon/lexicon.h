@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns the output of hspell's verb generator (woo -d, run on a copy of
 // woo.dat whose verb lines are marked, see regenerate.sh) into verb files.
 //

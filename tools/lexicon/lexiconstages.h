@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stages of the conversion that buildLexicon runs in turn, and the
 // records they hand on. Only the converter's own files include this header.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // makelexicon GENERATOR_OUTPUT REFILINGS IRREGULAR_VERBS IRREGULAR_TABLE SHARED_FORMS USUAL_PARADIGMS
 //             MENDED_FORMS GLOSSES FOLDER:
 // writes one verb file per root into FOLDER, replacing the verb files there.

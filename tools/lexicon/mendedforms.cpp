@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mended forms: the slots that two readers, each on their own, filled
 // otherwise than the generator, set as they gave them; and their table.
 #include "lexiconstages.h"

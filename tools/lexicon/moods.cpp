@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Infinitives and imperatives: the irregular infinitives in use, the qal's
 // imperative given the vowel of its future, and the forms left out where the
 // look-up would credit them to another binyan than a reader means.

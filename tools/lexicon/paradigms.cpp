@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paradigms: each block of forms that the generator prints for a verb line
 // read into one binyan's forms, by part and key.
 #include "lexiconstages.h"

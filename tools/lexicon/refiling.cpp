@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Refiling and irregular verbs: the verb lines filed under their roots, or
 // under the root a refiling names, or left out; the paradigms of hspell's
 // irregular verbs filed as their table says; and the two tables themselves.

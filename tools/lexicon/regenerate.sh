@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Regenerates lexicon/verbs from the verb list of Debian's hspell source
 # package, as lexicon/README.md describes.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The parts of a binyan's conjugation as a verb file holds them: the object
 // each stands in, and its keys.
 #include "lexicon.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing: a verb file, byte for byte as the sample files are laid out.
 #include "lexiconstages.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Verbs and files by root: the paradigms of one root shared out among its
 // verbs, one file each, the usual paradigm of a binyan in the first, and each
 // verb's binyanim made of them; and the table of usual paradigms.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // hebrewverbs-lookup: every reading of Hebrew words in the verb library,
 // exact, through a prefix or another spelling, with the binyan, its
 // translation and the cells that hold the form; or the study list of a text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the tool writes: a compact text for a person, one block per word, or
 // JSON Lines for a program, one object per word; and the study list of a
 // text in both forms.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Work on every processor, in the threads of the C++ library: a sanitizer
 // sees their start and join, where it cannot see Qt's pool hand work over.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The study list of a text: each verb it uses, once, in order of first
 // appearance, each binyan of it with the words of the text that are its
 // forms and how often each stands there; then the words without a reading.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lines of UTF-8 text from a file or a pipe, read as they come: a line that
 // is not UTF-8, or holds a NUL byte, is passed over with a message, so that
 // binary input costs a few lines on standard error and no more.

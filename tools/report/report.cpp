@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints HebrewLevel1's report of the verb folder fixed at build time to
 // standard output as UTF-8. The loader's log lines go to standard error as
 // Qt's message log writes them, so the output can be redirected to a file.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the sheet of a random audit of the library for one reader, audit-A.txt
 and the name of its answer file, audit-A.answers.tsv: tense cells (present,
 past and future persons), infinitives and imperatives, and glosses, each

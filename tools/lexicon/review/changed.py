@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the sheet on which one reader judges, blind, the look-up answers
 that a change of the library changed: for every word whose answer differs
 between two verb folders, the window's answer from each (the verb whose

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Prints the Hebrew word list of Debian's tesseract-ocr-heb, one word a line:
 # the words that occur often in the web text its language model was trained
 # on, without their counts. sheets.py ranks the library's verbs by how many of

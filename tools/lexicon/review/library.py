@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The verb library read for the review scans: each file's verb, its binyanim
 and forms, as the verb files hold them (lexicon/README.md)."""
 

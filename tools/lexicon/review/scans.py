@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The scans of the library for the fault classes of its review: each finds
 every member of one class over the whole library, so that lexicon/README.md
 can give the counts before and after a mend, and the reading sheets

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the reading sheets of the library's review: for each question, two
 copies (A and B) for two readers who work alone, each with its rows in an
 order of its own and the name of the answer file its reader writes. A sheet
