@@ -72,29 +72,6 @@ char16_t letterBefore(QStringView text, qsizetype start, qsizetype i)
     return 0;
 }
 
-// Each letter with a final form, and that form.
-constexpr std::pair<char16_t, char16_t> finalForms[] = {
-    {u'כ', u'ך'}, {u'מ', u'ם'}, {u'נ', u'ן'}, {u'פ', u'ף'}, {u'צ', u'ץ'},
-};
-
-char16_t finalOf(char16_t c)
-{
-    for (const auto &[ordinary, final] : finalForms) {
-        if (c == ordinary)
-            return final;
-    }
-    return c;
-}
-
-char16_t ordinaryOf(char16_t c)
-{
-    for (const auto &[ordinary, final] : finalForms) {
-        if (c == final)
-            return ordinary;
-    }
-    return c;
-}
-
 // The character as the library writes it: nothing for a point or an
 // invisible character, two letters for a ligature, ' and " for the geresh
 // and the gershayim.
@@ -115,7 +92,30 @@ void appendLetters(QString &letters, QChar c)
         letters.append(c);
 }
 
+// Each letter with a final form, and that form.
+constexpr std::pair<char16_t, char16_t> finalForms[] = {
+    {u'כ', u'ך'}, {u'מ', u'ם'}, {u'נ', u'ן'}, {u'פ', u'ף'}, {u'צ', u'ץ'},
+};
+
 } // namespace
+
+QChar finalFormOf(QChar letter)
+{
+    for (const auto &[ordinary, final] : finalForms) {
+        if (letter == ordinary)
+            return final;
+    }
+    return letter;
+}
+
+QChar ordinaryFormOf(QChar letter)
+{
+    for (const auto &[ordinary, final] : finalForms) {
+        if (letter == final)
+            return ordinary;
+    }
+    return letter;
+}
 
 bool isHebrewLetter(QChar c)
 {
@@ -187,8 +187,8 @@ QString withRegularFinals(QStringView word)
 {
     QString regular = word.toString();
     for (qsizetype i = 0; i + 1 < regular.size(); ++i)
-        regular[i] = QChar(ordinaryOf(regular.at(i).unicode()));
+        regular[i] = ordinaryFormOf(regular.at(i));
     if (!regular.isEmpty())
-        regular.back() = QChar(finalOf(regular.back().unicode()));
+        regular.back() = finalFormOf(regular.back());
     return regular;
 }

@@ -14,6 +14,11 @@
 
 bool isHebrewLetter(QChar c);
 
+// The final form of כ, מ, נ, פ or צ (ך, ם, ן, ף, ץ), and the ordinary form of
+// a final letter; any other character as it is.
+QChar finalFormOf(QChar letter);
+QChar ordinaryFormOf(QChar letter);
+
 // The words of a text, in order: runs of Hebrew letters with their points.
 // A maqaf, a hyphen, white space, punctuation, Latin letters and digits end a
 // word. A geresh (׳ or ') belongs to the word between two letters (צ'יפר)

@@ -3,6 +3,8 @@
 
 #include "keysuggestion.h"
 
+#include "hebrewtext.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -67,13 +69,8 @@ qsizetype editDistance(QStringView a, QStringView b)
 
 QString withOrdinaryLetters(QString word)
 {
-    static const QString finals = QStringLiteral("ךםןףץ");
-    static const QString ordinary = QStringLiteral("כמנפצ");
-    for (QChar &c : word) {
-        const qsizetype i = finals.indexOf(c);
-        if (i >= 0)
-            c = ordinary.at(i);
-    }
+    for (QChar &c : word)
+        c = ordinaryFormOf(c);
     return word;
 }
 

@@ -3,6 +3,7 @@
 
 #include "syntheticverbs.h"
 
+#include "engine/hebrewtext.h"
 #include "engine/vocabulary.h"
 
 #include <QDir>
@@ -18,11 +19,7 @@ const QString letters = QStringLiteral("אבגדהוזחטיכלמנסעפצקר
 
 QString withFinalLetter(QString word)
 {
-    static const QString ordinary = QStringLiteral("כמנפצ");
-    static const QString final = QStringLiteral("ךםןףץ");
-    const qsizetype at = ordinary.indexOf(word.back());
-    if (at >= 0)
-        word.back() = final.at(at);
+    word.back() = finalFormOf(word.back());
     return word;
 }
 

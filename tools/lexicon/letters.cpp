@@ -5,19 +5,6 @@
 // and the file name of a root.
 #include "lexiconstages.h"
 
-namespace {
-
-const QString ordinaryLetters = QStringLiteral("כמנפצ");
-const QString finalLetters = QStringLiteral("ךםןףץ");
-
-} // namespace
-
-QChar ordinaryForm(QChar letter)
-{
-    const qsizetype at = finalLetters.indexOf(letter);
-    return at >= 0 ? ordinaryLetters.at(at) : letter;
-}
-
 QString decodeHebrew8(const QByteArray &bytes, QString *error)
 {
     QString text;
@@ -69,7 +56,7 @@ QStringList rootLettersOfWord(const QString &word, QString *error)
         } else if (c == u'y') {
             letters.append(QStringLiteral("י"));
         } else if (isHebrewLetter(c)) {
-            letters.append(QString(ordinaryForm(c)));
+            letters.append(QString(ordinaryFormOf(c)));
         } else {
             *error = QStringLiteral("\"%1\" is not a root: unexpected \"%2\"").arg(word, c);
             return {};
@@ -84,9 +71,7 @@ QStringList withFinalLetter(QStringList letters)
 {
     if (!letters.isEmpty()) {
         QString &last = letters.last();
-        const qsizetype at = ordinaryLetters.indexOf(last.at(0));
-        if (at >= 0)
-            last[0] = finalLetters.at(at);
+        last[0] = finalFormOf(last.at(0));
     }
     return letters;
 }
@@ -104,7 +89,7 @@ QString fileNameOfRoot(const QStringList &letters, int variant)
     };
     QString name;
     for (const QString &letter : letters) {
-        name.append(codes.value(ordinaryForm(letter.at(0)), u'?'));
+        name.append(codes.value(ordinaryFormOf(letter.at(0)), u'?'));
         if (letter.size() > 1)
             name.append(u'_');
     }

@@ -31,9 +31,6 @@
 #include <QHash>
 #include <QMap>
 
-// A final letter (ך, ם, ן, ף, ץ) as its ordinary form; any other as it is.
-QChar ordinaryForm(QChar letter);
-
 // An infinitive with its ל: the generator writes the prefix, which it leaves
 // to hspell, as L (Lכתוב), and a few infinitives whole (ליפול).
 inline QString withLamed(const QString &infinitive)

@@ -56,7 +56,7 @@ QString withoutO(const QString &form)
 QString femininePluralOf(const QString &masculine)
 {
     QString stem = masculine;
-    stem.back() = ordinaryForm(stem.back());
+    stem.back() = ordinaryFormOf(stem.back());
     return stem + (stem.endsWith(u'נ') ? QStringLiteral("ה") : QStringLiteral("נה"));
 }
 
