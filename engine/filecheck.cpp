@@ -365,7 +365,9 @@ FileChecker::FileChecker(const QByteArray &content)
     }
 
     switch (reading.rejection) {
-    case FileReading::CannotOpen:
+    case FileReading::CannotOpen: // content is read, not opened, here
+    case FileReading::TooLarge:
+    case FileReading::NameNotUtf8:
     case FileReading::Accepted:
         break;
     case FileReading::ParseError: {
