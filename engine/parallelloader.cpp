@@ -1,21 +1,10 @@
 #include "parallelloader.h"
 
+#include "pooltask.h"
 #include "verbreading.h"
 
 #include <QDebug>
-#include <QRunnable>
 #include <QThreadPool>
-
-#if defined(__SANITIZE_THREAD__)
-#define VERBENGINE_TSAN 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define VERBENGINE_TSAN 1
-#endif
-#endif
-#ifdef VERBENGINE_TSAN
-#include <sanitizer/tsan_interface.h>
-#endif
 
 #include <algorithm>
 #include <condition_variable>
@@ -109,35 +98,6 @@ void readBatches(Batches &batches)
     }
 }
 
-// QThreadPool hands a task to its thread under a lock inside Qt, which is not
-// built for ThreadSanitizer, so it cannot see that all the caller did before
-// start() happens before the task runs. The task is therefore the loader's
-// own runnable, which tells it just that: made and handed over here, taken
-// over before run() touches anything of it. Qt deletes it on the pool thread
-// once it has run.
-class BatchReader final : public QRunnable
-{
-public:
-    explicit BatchReader(std::shared_ptr<Batches> batches)
-        : batches(std::move(batches))
-    {
-#ifdef VERBENGINE_TSAN
-        __tsan_release(this);
-#endif
-    }
-
-    void run() override
-    {
-#ifdef VERBENGINE_TSAN
-        __tsan_acquire(this);
-#endif
-        readBatches(*batches);
-    }
-
-private:
-    const std::shared_ptr<Batches> batches;
-};
-
 // Run by the calling thread, for each batch in turn. While the batch is still
 // being read and the one after it is not read either, this thread reads the
 // next unclaimed batch rather than wait: on a pool of fewer threads than
@@ -189,7 +149,7 @@ VerbMap loadListedFiles(const QList<ListedEntry> &files)
     }
     const auto batches = std::make_shared<Batches>(files);
     for (int task = 0; task < threads; ++task)
-        pool->start(new BatchReader(batches));
+        startOnPool(pool, [batches] { readBatches(*batches); });
     for (qsizetype batch = 0; batch < batches->count; ++batch) {
         takeBatch(*batches, batch);
         for (qsizetype i = batches->first(batch); i < batches->end(batch); ++i)

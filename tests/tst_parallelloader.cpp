@@ -4,12 +4,12 @@
 // message logs, thread included.
 #include "asnobody.h"
 #include "engine.h"
+#include "engine/pooltask.h"
 #include "syntheticverbs.h"
 #include "testsupport.h"
 
 #include <QFileInfo>
 #include <QMutex>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -24,7 +24,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -420,12 +422,16 @@ void tst_ParallelLoader::loadsFromPoolThreads()
 
     ThreadedLog quiet;
     std::packaged_task<bool()> task([pool, folder, expected] {
-        QList<QFuture<VerbMap>> loads;
-        for (int i = 0; i < 4; ++i)
-            loads.append(QtConcurrent::run(pool, loadAllVerbs, folder));
+        std::vector<std::future<VerbMap>> loads;
+        for (int i = 0; i < 4; ++i) {
+            auto load =
+                std::make_shared<std::packaged_task<VerbMap()>>([folder] { return loadAllVerbs(folder); });
+            loads.push_back(load->get_future());
+            startOnPool(pool, [load] { (*load)(); });
+        }
         bool same = true;
-        for (QFuture<VerbMap> &load : loads)
-            same = same && describe(load.result()) == expected;
+        for (std::future<VerbMap> &load : loads)
+            same = same && describe(load.get()) == expected;
         return same;
     });
     std::future<bool> result = task.get_future();
