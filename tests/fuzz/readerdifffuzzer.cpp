@@ -14,6 +14,7 @@
 #include <QMessageLogger>
 #include <QString>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QtGlobal>
 
 #include <cstddef>
@@ -52,12 +53,17 @@ Binyan binyanFromJson(const QJsonObject &object)
 {
     Binyan binyan;
     binyan.translation = object.value(u"תרגום").toString();
-    // Object keys are unique, so looking the three tenses up reads the same
-    // members as a walk would, without turning every key into a string.
+    // Walked, so that a tense key that begins with a raw BOM, which the
+    // object gives without it, keeps its value, as a binyan name does.
     const QJsonObject conjugation = object.value(u"הטיה").toObject();
-    binyan.hatya.present = formsFromJson(conjugation.value(u"הווה").toObject());
-    binyan.hatya.past = formsFromJson(conjugation.value(u"עבר").toObject());
-    binyan.hatya.future = formsFromJson(conjugation.value(u"עתיד").toObject());
+    for (auto it = conjugation.constBegin(); it != conjugation.constEnd(); ++it) {
+        FormMap *const forms = it.key() == u"הווה"   ? &binyan.hatya.present
+                               : it.key() == u"עבר"  ? &binyan.hatya.past
+                               : it.key() == u"עתיד" ? &binyan.hatya.future
+                                                     : nullptr;
+        if (forms)
+            *forms = formsFromJson(it.value().toObject());
+    }
     return binyan;
 }
 
@@ -155,6 +161,48 @@ Reading readWith(Verb (*reader)(const QByteArray &, const QString &), const QByt
     return {describe(verb), messages};
 }
 
+// The reader as the loader runs it on a file's content.
+Verb verbFromContent(const QByteArray &content, const QString &filePath)
+{
+    return verbFromFileContent(content, filePath);
+}
+
+void abortIfDiffer(const char *what, const Reading &expected, const Reading &actual)
+{
+    if (actual.verb == expected.verb && actual.messages == expected.messages)
+        return;
+    std::fprintf(stderr, "%s.\nExpected: %s\n%s\nActual:   %s\n%s\n", what,
+                 qPrintable(expected.messages.join(u'\n')), qPrintable(expected.verb),
+                 qPrintable(actual.messages.join(u'\n')), qPrintable(actual.verb));
+    std::abort();
+}
+
+// The text with a raw BOM at the start of every string that is a tense key's
+// name, wherever it stands; empty if there is none. Only for a text with no
+// BOM and no escape: then every key is raw, so two keys that are one after
+// the change were one before it, and no quote is one inside a string.
+QByteArray withMarkedTenseKeys(const QByteArray &text)
+{
+    if (text.contains("\xEF\xBB\xBF") || text.contains('\\'))
+        return {};
+    QByteArray marked = text;
+    bool changed = false;
+    for (const char *tense : {"\"הווה\"", "\"עבר\"", "\"עתיד\""}) {
+        for (qsizetype at = marked.indexOf(tense); at >= 0; at = marked.indexOf(tense, at + 4)) {
+            marked.insert(at + 1, "\xEF\xBB\xBF");
+            changed = true;
+        }
+    }
+    return changed ? marked : QByteArray();
+}
+
+// A file of these characters in an encoding with its mark.
+QByteArray encoded(const QString &text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -173,6 +221,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                      qPrintable(now.messages.join(u'\n')), qPrintable(now.verb),
                      qPrintable(before.messages.join(u'\n')), qPrintable(before.verb));
         std::abort();
+    }
+    // A tense key keeps its value under a leading raw BOM, as binyan names
+    // and person keys do.
+    const QByteArray marked = withMarkedTenseKeys(bytes);
+    if (!marked.isEmpty())
+        abortIfDiffer("A tense key under a BOM reads otherwise", now, readWith(verbFromText, marked));
+    // A file in UTF-16 or UTF-32 reads exactly as the UTF-8 file of the same
+    // characters, their marks among them. (UTF-16 LE text that begins with
+    // U+0000 begins as UTF-32 LE does.)
+    const QString text = QString::fromUtf8(bytes);
+    const Reading utf8 = readWith(verbFromContent, encoded(text, QStringConverter::Utf8));
+    for (const QStringConverter::Encoding encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE,
+                                                      QStringConverter::Utf32LE, QStringConverter::Utf32BE}) {
+        if (encoding == QStringConverter::Utf16LE && text.startsWith(QChar(0)))
+            continue;
+        abortIfDiffer("A file in UTF-16 or UTF-32 reads otherwise than in UTF-8", utf8,
+                      readWith(verbFromContent, encoded(text, encoding)));
     }
     return 0;
 }
