@@ -9,11 +9,12 @@
 #include <QByteArray>
 #include <QString>
 
-// The largest file read. Verb files are a few KB (the library's largest a
-// few tens of KB); a file larger than this is something else, such as a disk
+// The largest file read. Verb files are a few KB (the library's largest is
+// under 9 KB); a file larger than this is something else, such as a disk
 // image saved under a verb file's name, and is passed over before anything
-// is allocated for it. Far below the memory of a small machine, as the
-// file's text is held three times over while it is parsed.
+// is allocated for it. Far below the memory of a small machine, though the
+// text is held several times over while it is read (some 260 MB at the
+// bound).
 inline constexpr qint64 largestFileRead = qint64(64) << 20;
 
 // What a file was found to be before it is read, which says how it is read.

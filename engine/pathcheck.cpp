@@ -62,9 +62,6 @@ FileCheck checkListedFile(const ListedEntry &entry)
     }
     FileCheck file;
     file.path = entry.path;
-    QString why = input.why;
-    if (entry.kind == FileKind::LinkToRegularFile || entry.kind == FileKind::LinkToOtherFile)
-        why = QStringLiteral("a link to ") + why;
     Finding finding;
     finding.kind = QStringLiteral("cannot-open");
     if (entry.kind == FileKind::NameNotUtf8) {
@@ -72,10 +69,14 @@ FileCheck checkListedFile(const ListedEntry &entry)
             "the window passes over this file, as its name is not UTF-8 (\"File name not UTF-8, passed "
             "over\"; each byte of the name that is not, and each %, stands as %XX); rename it");
     } else if (input.outcome == FileInput::TooLarge) {
-        finding.message = QStringLiteral("the window passes over this file, %1 (\"File larger than 64 MiB, "
-                                         "passed over\"); make it a verb file, or remove it")
-                              .arg(why);
+        finding.message =
+            QStringLiteral("the window passes over this file, as it is %1 (\"File larger than 64 "
+                           "MiB, passed over\"); make it a verb file, or remove it")
+                .arg(input.why);
     } else {
+        QString why = input.why;
+        if (entry.kind == FileKind::LinkToRegularFile || entry.kind == FileKind::LinkToOtherFile)
+            why = QStringLiteral("a link to ") + why;
         finding.message =
             QStringLiteral("the window cannot read this file (%1) and passes over it (\"Cannot open "
                            "file\"); make it a readable verb file, or remove it")
