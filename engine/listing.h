@@ -1,7 +1,8 @@
 // The folder's verb files: the names that QDir::entryList({"*.json"},
 // QDir::Files, QDir::NoSort) gives, in its order, read from the folder itself
-// on a native file system, without the QFileInfo that QDir makes of each.
-// Each entry is classified once, here, into the kind its reading goes by.
+// on a native file system, without the QFileInfo that QDir makes of each;
+// there also the names QDir leaves out as not UTF-8, in their place. Each
+// entry is classified once, here, into the kind its reading goes by.
 
 #ifndef LISTING_H
 #define LISTING_H
