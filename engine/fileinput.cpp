@@ -20,10 +20,13 @@
 
 namespace {
 
-QString tooLarge(qint64 largest)
+FileInput tooLarge(qint64 largest)
 {
-    return largest % (1 << 20) == 0 ? QStringLiteral("larger than %1 MiB").arg(largest >> 20)
-                                    : QStringLiteral("larger than %1 bytes").arg(largest);
+    FileInput input;
+    input.outcome = FileInput::TooLarge;
+    input.why = largest % (1 << 20) == 0 ? QStringLiteral("larger than %1 MiB").arg(largest >> 20)
+                                         : QStringLiteral("larger than %1 bytes").arg(largest);
+    return input;
 }
 
 // read(data, room) gives what it read, 0 at the end, -1 on an error. The
@@ -107,9 +110,7 @@ FileInput readNative(const QString &path, QByteArray &bytes, qint64 largest, qsi
     }
     if (largest >= 0 && status.st_size > largest) {
         ::close(fd);
-        input.outcome = FileInput::TooLarge;
-        input.why = tooLarge(largest);
-        return input;
+        return tooLarge(largest);
     }
     int error = 0;
     const auto readSome = [fd, &error](char *data, qsizetype room) {
@@ -131,9 +132,7 @@ FileInput readNative(const QString &path, QByteArray &bytes, qint64 largest, qsi
     }
     if (largest >= 0 && bytes.size() > largest) {
         bytes.clear();
-        input.outcome = FileInput::TooLarge;
-        input.why = tooLarge(largest);
-        return input;
+        return tooLarge(largest);
     }
     input.outcome = FileInput::Read;
     return input;
@@ -148,11 +147,8 @@ FileInput readNative(const QString &path, QByteArray &bytes, qint64 largest, qsi
         input.why = file.errorString();
         return input;
     }
-    if (largest >= 0 && file.size() > largest) {
-        input.outcome = FileInput::TooLarge;
-        input.why = tooLarge(largest);
-        return input;
-    }
+    if (largest >= 0 && file.size() > largest)
+        return tooLarge(largest);
     bytes = file.read(largest >= 0 ? largest : cap);
     input.outcome = FileInput::Read;
     return input;
@@ -171,21 +167,18 @@ FileInput readQtFile(const QString &path, QByteArray &bytes)
         input.why = file.errorString();
         return input;
     }
-    if (file.size() > largestFileRead) {
-        input.outcome = FileInput::TooLarge;
-        input.why = tooLarge(largestFileRead);
-        return input;
-    }
+    if (file.size() > largestFileRead)
+        return tooLarge(largestFileRead);
     const auto read = [&file](char *data, qsizetype room) { return file.read(data, room); };
     if (!readUpTo(read, file.size(), largestFileRead + 1, bytes)) {
         input.why = file.errorString();
         return input;
     }
-    input.outcome = bytes.size() > largestFileRead ? FileInput::TooLarge : FileInput::Read;
-    if (input.outcome == FileInput::TooLarge) {
+    if (bytes.size() > largestFileRead) {
         bytes.clear();
-        input.why = tooLarge(largestFileRead);
+        return tooLarge(largestFileRead);
     }
+    input.outcome = FileInput::Read;
     return input;
 }
 
