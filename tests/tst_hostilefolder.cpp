@@ -557,8 +557,9 @@ void tst_HostileFolder::entryChangedAfterListing_data()
                                                                   << "too large";
     QTest::newRow("verb file replaced by another verb file") << "other verb"
                                                              << "loaded";
-    // A pseudo-file that says it is a regular file, whose reads wait for the
-    // kernel's messages, and read destroy them; nobody cannot open it.
+    // A pseudo-file that says it is a regular file and whose read waits for
+    // the kernel's next message. A read also takes messages from the system's
+    // log, so the row runs as nobody only, who cannot open it.
     QTest::newRow("link to /proc/kmsg, unchanged") << "link to /proc/kmsg"
                                                    << "cannot open";
 }
