@@ -66,16 +66,19 @@ bool sparseFile(const QString &path, qint64 size)
 }
 
 // Runs the loader on a thread of its own, so that a hang fails the test
-// instead of stalling the whole run.
+// instead of stalling the whole run. The thread is joined once it is done,
+// so that all it did, its copy of the path freed included, comes before
+// what follows here.
 VerbMap loadWithin(const QString &folder, int seconds)
 {
     std::packaged_task<VerbMap()> task([folder] { return loadAllVerbs(folder); });
     std::future<VerbMap> result = task.get_future();
-    std::thread(std::move(task)).detach();
+    std::thread loader(std::move(task));
     if (result.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
         std::fprintf(stderr, "FAIL: loading %s did not end within %d s\n", qPrintable(folder), seconds);
         std::abort();
     }
+    loader.join();
     return result.get();
 }
 
