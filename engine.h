@@ -28,12 +28,17 @@
 //   hebrewtext     words of a Hebrew text, their letters without points, and
 //                  the spellings a form may be written in
 //   vocabulary     the words of the verb file format, each written once
-//   fileinput      a file's bytes, through QFile or the system's calls
+//   fileinput      a file's bytes, through QFile or the system's calls,
+//                  opened so that nothing blocks, and up to a bound
 //   verbreading    a file or its content to its Verb or its rejection, and the warning
 //   directreader   the library's own files read straight into the records
 //   jsonverb       the Verb of a document that Qt's JSON parser has read
-//   listing        the folder's verb files, as QDir::entryList names them
+//   listing        the folder's verb files, as QDir::entryList names them,
+//                  each of the kind its reading goes by
 //   parallelloader the listed files read on the pool and merged in order
+//   pooltask       work started on the pool where ThreadSanitizer sees it
+//   folderload     a folder's load and whether the folder could be read,
+//                  which loadAllVerbs and the tools go by
 //   report         the plain-text report
 // and hebrewverbs-check's, which reads files as the loader does:
 //   filecheck      a verb file held against what the window makes of it

@@ -157,8 +157,9 @@ bool hasLatinLetters(const QString &form)
                        [](QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; });
 }
 
-// The parser's reason in plain words, and what to do.
-QString syntaxErrorText(QJsonParseError::ParseError error, bool emptyText)
+// The parser's reason for the text it was given, in plain words, and what
+// to do.
+QString syntaxErrorText(QJsonParseError::ParseError error, const QByteArray &parserText)
 {
     switch (error) {
     case QJsonParseError::UnterminatedObject:
@@ -174,7 +175,7 @@ QString syntaxErrorText(QJsonParseError::ParseError error, bool emptyText)
     case QJsonParseError::MissingValueSeparator:
         return QStringLiteral("two values without a comma between them; add the ','");
     case QJsonParseError::IllegalValue:
-        if (emptyText)
+        if (parserText.trimmed().isEmpty())
             return QStringLiteral("the file is empty; a verb file is one JSON object");
         return QStringLiteral(
             "no JSON value begins here; write text in double quotes, and look for a stray or "
@@ -368,7 +369,9 @@ FileChecker::FileChecker(const QByteArray &content)
     }
 
     switch (reading.rejection) {
-    case FileReading::CannotOpen:
+    case FileReading::CannotOpen: // content is read, not opened, here
+    case FileReading::TooLarge:
+    case FileReading::NameNotUtf8:
     case FileReading::Accepted:
         break;
     case FileReading::ParseError: {
@@ -402,7 +405,7 @@ FileChecker::FileChecker(const QByteArray &content)
                            "file: \"%1\")")
                     .arg(told.errorString());
             }
-            return syntaxErrorText(reading.parseError, empty)
+            return syntaxErrorText(reading.parseError, parserText)
                    + QStringLiteral(" (the window passes over the file: \"%1\")").arg(told.errorString());
         });
         resolvePlaces();

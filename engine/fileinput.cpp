@@ -23,21 +23,37 @@
 
 namespace {
 
-// read(data, room) gives what it read, 0 at the end, -1 on an error. A read
-// that returns less than was asked for has met the file's end, so a file is
-// read without a look at its size.
-template <typename Read>
-void readWholeFile(Read read, QByteArray &bytes)
+FileInput tooLarge(qint64 largest)
 {
-    bytes.resize(std::max<qsizetype>(bytes.capacity(), 4096));
+    FileInput input;
+    input.outcome = FileInput::TooLarge;
+    input.why = largest % (1 << 20) == 0 ? QStringLiteral("larger than %1 MiB").arg(largest >> 20)
+                                         : QStringLiteral("larger than %1 bytes").arg(largest);
+    return input;
+}
+
+// read(data, room) gives what it read, 0 at the end, -1 on an error. The
+// bytes are read into room for expected bytes and one more, so that for a
+// file of the expected size the first read is short, which shows the end.
+// Past that, the room doubles, up to cap bytes. Returns false on an error.
+template <typename Read>
+bool readUpTo(Read read, qint64 expected, qsizetype cap, QByteArray &bytes)
+{
+    bytes.resize(qsizetype(std::min<qint64>(expected > 0 ? expected + 1 : 4096, cap)));
     qsizetype size = 0;
-    for (qint64 got; (got = read(bytes.data() + size, bytes.size() - size)) > 0;) {
+    for (;;) {
+        const qint64 got = read(bytes.data() + size, bytes.size() - size);
+        if (got < 0) {
+            bytes.clear();
+            return false;
+        }
         size += got;
-        if (size < bytes.size())
+        if (got == 0 || size < bytes.size() || size == cap)
             break;
-        bytes.resize(2 * size);
+        bytes.resize(std::min(2 * size, cap));
     }
     bytes.resize(size);
+    return true;
 }
 
 #ifdef Q_OS_UNIX
@@ -68,108 +84,117 @@ QString fileTypeText(mode_t mode)
 
 #endif
 
-} // namespace
-
-bool readFileBytes(const QString &filePath, QByteArray &bytes)
+// The file whole, at most largest bytes; or, for largest -1, its first cap bytes.
+FileInput readNative(const QString &path, QByteArray &bytes, qint64 largest, qsizetype cap)
 {
-    QFile file(filePath);
-    // Unbuffered: the whole file is read at once, so a buffer of the device's
-    // own would only be filled and copied out again.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
-    readWholeFile([&file](char *data, qsizetype room) { return file.read(data, room); }, bytes);
-    return true;
-}
-
-bool readRegularFileBytes(const QString &filePath, QByteArray &bytes)
-{
-#ifdef Q_OS_UNIX
-    const QByteArray nativePath = QFile::encodeName(filePath);
-    int fd;
-    do
-        fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return false;
-    // QFile will not open a folder; one put in the file's place since the
-    // listing opens here, and fails to read.
-    bool isFolder = false;
-    readWholeFile(
-        [fd, &isFolder](char *data, qsizetype room) {
-            ssize_t got;
-            do
-                got = ::read(fd, data, size_t(room));
-            while (got < 0 && errno == EINTR);
-            isFolder = got < 0 && errno == EISDIR;
-            return qint64(got);
-        },
-        bytes);
-    ::close(fd);
-    return !isFolder;
-#else
-    return readFileBytes(filePath, bytes);
-#endif
-}
-
-bool readRegularFileOnly(const QString &path, QByteArray &bytes, QString &why, qsizetype limit)
-{
+    FileInput input;
 #ifdef Q_OS_UNIX
     const QByteArray nativePath = QFile::encodeName(path);
     int fd;
     do
-        fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         // A socket cannot be opened at all; say what it is.
         struct stat status;
-        why = errno == ENXIO && ::stat(nativePath.constData(), &status) == 0 ? fileTypeText(status.st_mode)
-                                                                             : errorText(errno);
-        return false;
+        input.why = errno == ENXIO && ::stat(nativePath.constData(), &status) == 0
+                        ? fileTypeText(status.st_mode)
+                        : errorText(errno);
+        return input;
     }
+    // What is read is what was opened, whatever the path named when it was
+    // listed or looked at.
     struct stat status;
     const bool statted = ::fstat(fd, &status) == 0;
     if (!statted || !S_ISREG(status.st_mode)) {
-        why = statted ? fileTypeText(status.st_mode) : errorText(errno);
+        input.why = statted ? fileTypeText(status.st_mode) : errorText(errno);
         ::close(fd);
-        return false;
+        return input;
+    }
+    if (largest >= 0 && status.st_size > largest) {
+        ::close(fd);
+        return tooLarge(largest);
     }
     int error = 0;
-    qsizetype left = limit < 0 ? std::numeric_limits<qsizetype>::max() : limit;
-    readWholeFile(
-        [fd, &error, &left](char *data, qsizetype room) {
-            if (left == 0)
-                return qint64(0);
-            ssize_t got;
-            do
-                got = ::read(fd, data, size_t(std::min(room, left)));
-            while (got < 0 && errno == EINTR);
-            if (got < 0)
-                error = errno;
-            else
-                left -= got;
-            return qint64(got);
-        },
-        bytes);
+    const auto readSome = [fd, &error](char *data, qsizetype room) {
+        ssize_t got;
+        do
+            got = ::read(fd, data, size_t(room));
+        while (got < 0 && errno == EINTR);
+        if (got < 0)
+            error = errno;
+        return qint64(got);
+    };
+    const bool read = readUpTo(readSome, status.st_size, cap, bytes);
     ::close(fd);
-    if (error != 0) {
-        why = errorText(error);
-        return false;
+    if (!read) {
+        // EAGAIN: a file that says it is regular, but whose reads wait for
+        // something, as some of the kernel's do.
+        input.why = errorText(error);
+        return input;
     }
-    return true;
+    if (largest >= 0 && bytes.size() > largest) {
+        bytes.clear();
+        return tooLarge(largest);
+    }
+    input.outcome = FileInput::Read;
+    return input;
 #else
     const QFileInfo info(path);
     if (!info.isFile()) {
-        why = info.isDir() ? QStringLiteral("a folder") : QStringLiteral("not a regular file");
-        return false;
+        input.why = info.isDir() ? QStringLiteral("a folder") : QStringLiteral("not a regular file");
+        return input;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString();
-        return false;
+        input.why = file.errorString();
+        return input;
     }
-    bytes = limit < 0 ? file.readAll() : file.read(limit);
-    return true;
+    if (largest >= 0 && file.size() > largest)
+        return tooLarge(largest);
+    bytes = file.read(largest >= 0 ? largest : cap);
+    input.outcome = FileInput::Read;
+    return input;
 #endif
+}
+
+} // namespace
+
+FileInput readQtFile(const QString &path, QByteArray &bytes)
+{
+    FileInput input;
+    QFile file(path);
+    // Unbuffered: the whole file is read at once, so a buffer of the device's
+    // own would only be filled and copied out again.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        input.why = file.errorString();
+        return input;
+    }
+    if (file.size() > largestFileRead)
+        return tooLarge(largestFileRead);
+    const auto read = [&file](char *data, qsizetype room) { return file.read(data, room); };
+    if (!readUpTo(read, file.size(), largestFileRead + 1, bytes)) {
+        input.why = file.errorString();
+        return input;
+    }
+    if (bytes.size() > largestFileRead) {
+        bytes.clear();
+        return tooLarge(largestFileRead);
+    }
+    input.outcome = FileInput::Read;
+    return input;
+}
+
+FileInput readNativeFile(const QString &path, QByteArray &bytes, qint64 largest)
+{
+    // One byte more than the largest, to see a file grow past it.
+    const qsizetype cap = largest < std::numeric_limits<qint64>::max() ? qsizetype(largest + 1) : largest;
+    return readNative(path, bytes, largest, cap);
+}
+
+FileInput readNativeFileStart(const QString &path, QByteArray &bytes, qsizetype length)
+{
+    return readNative(path, bytes, -1, length);
 }
 
 QString folderListingError(const QString &path)

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A file's whole content: through QFile, which also serves Qt's resources,
-// or for a regular file of the native file system with the system's own
-// calls, which give the same bytes without QFile's objects and looks.
+// or from the native file system with the system's own calls, opened so
+// that neither the opening nor the reading can block, and read only if what
+// was opened is a regular file. No file costs more memory than the bound.
 
 #ifndef FILEINPUT_H
 #define FILEINPUT_H
@@ -11,17 +12,49 @@
 #include <QByteArray>
 #include <QString>
 
-// False if the file cannot be opened or read.
-bool readFileBytes(const QString &filePath, QByteArray &bytes);
+// The largest file read. Verb files are a few KB (the library's largest is
+// under 9 KB); a file larger than this is something else, such as a disk
+// image saved under a verb file's name, and is passed over before anything
+// is allocated for it. Far below the memory of a small machine, though the
+// text is held several times over while it is read (some 260 MB at the
+// bound).
+inline constexpr qint64 largestFileRead = qint64(64) << 20;
 
-// The same for a regular file of the native file system.
-bool readRegularFileBytes(const QString &filePath, QByteArray &bytes);
+// What a file was found to be before it is read, which says how it is read.
+enum class FileKind {
+    RegularFile,       // listed as a regular file of the native file system
+    LinkToRegularFile, // listed as a symbolic link to one
+    // Listed as a symbolic link to a FIFO, a socket or a device: never
+    // opened, as opening one may have effects of its own.
+    LinkToOtherFile,
+    NameNotUtf8, // listed under a name that is not UTF-8, which no QString holds
+    // A path as QFile takes it: a resource (":/..."), a file of a folder that
+    // Qt serves, or a path a caller names.
+    QFilePath,
+};
 
-// For a path that may name anything: its first limit bytes (all of them for
-// a negative limit) if it is a regular file or a link to one. It is opened
-// without blocking and looked at before it is read, so that a FIFO or a
-// device stops nobody. Otherwise false, with why in English.
-bool readRegularFileOnly(const QString &path, QByteArray &bytes, QString &why, qsizetype limit = -1);
+struct FileInput
+{
+    enum Outcome { Read, CannotOpen, TooLarge };
+
+    Outcome outcome = CannotOpen;
+    QString why; // in English, when not read: "a FIFO", "Permission denied", ...
+};
+
+// Through QFile. A file larger than largestFileRead is not read.
+FileInput readQtFile(const QString &path, QByteArray &bytes);
+
+// A path of the native file system that may name anything: a file, a link, a
+// FIFO, a device. Opened without blocking, without becoming the controlling
+// terminal and closed on exec; read only if the opened descriptor is a
+// regular file, and a read that would block is CannotOpen. Read up to a short
+// read, which shows the end, from room for the size the file had when it was
+// opened; never more than largest bytes, so that a file that grows or lies
+// about its size ends as TooLarge, as does one larger when it is opened.
+FileInput readNativeFile(const QString &path, QByteArray &bytes, qint64 largest = largestFileRead);
+
+// The same for the file's first length bytes only; never TooLarge.
+FileInput readNativeFileStart(const QString &path, QByteArray &bytes, qsizetype length);
 
 // Why the folder cannot be listed, in English; empty if it can.
 QString folderListingError(const QString &path);

@@ -30,13 +30,19 @@ Binyan binyanFromJson(const QJsonObject &object)
 {
     Binyan binyan;
     binyan.translation = object.value(translationKey.text()).toString();
-    // Object keys are unique, so looking the three tenses up reads the same
-    // members as a walk would, without turning every key into a string.
+    // Walked, as the binyanim and the forms are, so that a tense key that
+    // begins with a raw BOM keeps its value too; where two keys are one tense
+    // after that, the later one counts, as for those.
     const QJsonObject conjugation = object.value(conjugationKey.text()).toObject();
-    binyan.hatya.present =
-        formsFromJson(conjugation.value(presentKey.text()).toObject(), presentVocabulary());
-    binyan.hatya.past = formsFromJson(conjugation.value(pastKey.text()).toObject(), pastVocabulary());
-    binyan.hatya.future = formsFromJson(conjugation.value(futureKey.text()).toObject(), futureVocabulary());
+    for (auto it = conjugation.constBegin(); it != conjugation.constEnd(); ++it) {
+        const QString tense = it.key();
+        if (tense == presentKey.text())
+            binyan.hatya.present = formsFromJson(it.value().toObject(), presentVocabulary());
+        else if (tense == pastKey.text())
+            binyan.hatya.past = formsFromJson(it.value().toObject(), pastVocabulary());
+        else if (tense == futureKey.text())
+            binyan.hatya.future = formsFromJson(it.value().toObject(), futureVocabulary());
+    }
     return binyan;
 }
 

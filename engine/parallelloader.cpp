@@ -3,50 +3,20 @@
 
 #include "parallelloader.h"
 
+#include "pooltask.h"
 #include "verbreading.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QThreadPool>
-
-#if defined(__SANITIZE_THREAD__)
-#define VERBENGINE_TSAN 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define VERBENGINE_TSAN 1
-#endif
-#endif
-#ifdef VERBENGINE_TSAN
-#include <sanitizer/tsan_interface.h>
-#endif
 
 #include <algorithm>
 #include <condition_variable>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// QDir::Files judges a symbolic link by the link, not by its target, so it
-// lists a link to a FIFO, a socket or a device although it would not list
-// the FIFO, socket or device itself.
-bool isLinkToSpecialFile(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.isSymLink() && !info.isFile();
-}
-
-FileReading readEntry(const ListedEntry &entry)
-{
-    // Opening a link to a special file could block, and reading it might
-    // never end: it is told as a file that cannot be opened, unopened.
-    if (!entry.regular && isLinkToSpecialFile(entry.path))
-        return cannotOpen();
-    return readVerbFile(entry.path, entry.regular);
-}
 
 // One listed file, read on any thread.
 struct ListedFile
@@ -58,7 +28,7 @@ struct ListedFile
 ListedFile readListedFile(const ListedEntry &entry)
 {
     ListedFile file;
-    file.reading = readEntry(entry);
+    file.reading = readVerbFile(entry.path, entry.kind);
     const QString &lemma = file.reading.verb.lemma;
     if (lemma.isEmpty())
         return file;
@@ -121,28 +91,6 @@ void readNextBatch(Batches &batches, std::unique_lock<std::mutex> &lock)
     batches.read[batch] = true;
 }
 
-// QThreadPool hands a task to its thread under a lock inside Qt, which is not
-// built for ThreadSanitizer, so it cannot see that all the caller did before
-// start() happens before the task runs. These two calls tell it just that.
-
-#ifdef VERBENGINE_TSAN
-char poolHandOver;
-#endif
-
-void beforePoolStart()
-{
-#ifdef VERBENGINE_TSAN
-    __tsan_release(&poolHandOver);
-#endif
-}
-
-void atTaskStart()
-{
-#ifdef VERBENGINE_TSAN
-    __tsan_acquire(&poolHandOver);
-#endif
-}
-
 // Run by each of the pool's tasks: reads batches until all are claimed.
 void readBatches(Batches &batches)
 {
@@ -203,14 +151,8 @@ VerbMap loadListedFiles(const QList<ListedEntry> &files)
         return verbs;
     }
     const auto batches = std::make_shared<Batches>(files);
-    for (int task = 0; task < threads; ++task) {
-        std::function<void()> readsBatches = [batches] {
-            atTaskStart();
-            readBatches(*batches);
-        };
-        beforePoolStart();
-        pool->start(std::move(readsBatches));
-    }
+    for (int task = 0; task < threads; ++task)
+        startOnPool(pool, [batches] { readBatches(*batches); });
     for (qsizetype batch = 0; batch < batches->count; ++batch) {
         takeBatch(*batches, batch);
         for (qsizetype i = batches->first(batch); i < batches->end(batch); ++i)

@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -46,28 +47,44 @@ void addFinding(FileCheck &file, const Finding &finding)
     file.findings.insert(after, finding);
 }
 
-// A file of the folder, read as the loader reads it; a FIFO, a socket or a
-// device behind a link it does not open, and neither is it opened here.
+// A file of the folder, read as the loader reads it, by the kind the listing
+// found it to be; a FIFO, a socket or a device is opened without blocking,
+// and not read.
 FileCheck checkListedFile(const ListedEntry &entry)
 {
     QByteArray content;
-    QString why;
-    if (readRegularFileOnly(entry.path, content, why)) {
+    FileInput input;
+    if (entry.kind == FileKind::QFilePath)
+        input = readQtFile(entry.path, content);
+    else if (entry.kind != FileKind::NameNotUtf8)
+        input = readNativeFile(entry.path, content);
+    if (input.outcome == FileInput::Read) {
         FileCheck file = checkVerbFileContent(content);
         file.path = entry.path;
         return file;
     }
     FileCheck file;
     file.path = entry.path;
-    const QFileInfo info(entry.path);
-    if (info.isSymLink() && info.exists())
-        why = QStringLiteral("a link to ") + why;
     Finding finding;
     finding.kind = QStringLiteral("cannot-open");
-    finding.message =
-        QStringLiteral("the window cannot read this file (%1) and passes over it (\"Cannot open "
-                       "file\"); make it a readable verb file, or remove it")
-            .arg(why);
+    if (entry.kind == FileKind::NameNotUtf8) {
+        finding.message = QStringLiteral(
+            "the window passes over this file, as its name is not UTF-8 (\"File name not UTF-8, passed "
+            "over\"; each byte of the name that is not, and each %, stands as %XX); rename it");
+    } else if (input.outcome == FileInput::TooLarge) {
+        finding.message =
+            QStringLiteral("the window passes over this file, as it is %1 (\"File larger than 64 "
+                           "MiB, passed over\"); make it a verb file, or remove it")
+                .arg(input.why);
+    } else {
+        QString why = input.why;
+        if (entry.kind == FileKind::LinkToRegularFile || entry.kind == FileKind::LinkToOtherFile)
+            why = QStringLiteral("a link to ") + why;
+        finding.message =
+            QStringLiteral("the window cannot read this file (%1) and passes over it (\"Cannot open "
+                           "file\"); make it a readable verb file, or remove it")
+                .arg(why);
+    }
     addFinding(file, finding);
     return file;
 }
@@ -78,8 +95,7 @@ bool beginsAsObject(const QString &path)
 {
     constexpr qsizetype looked = 4096;
     QByteArray start;
-    QString why;
-    if (!readRegularFileOnly(path, start, why, looked))
+    if (readNativeFileStart(path, start, looked).outcome != FileInput::Read)
         return false;
     toVerbFileText(start);
     const QByteArray text = jsonParserText(start).trimmed();
@@ -93,7 +109,7 @@ PathCheck checkFolder(const QString &path)
     if (!folderCheck.unreadable.isEmpty())
         return folderCheck;
     const QDir folder(path);
-    const QList<ListedEntry> listed = listVerbFiles(folder);
+    const QList<ListedEntry> listed = listVerbFiles(folder).value_or(QList<ListedEntry>());
     QSet<QString> listedNames;
     QHash<QString, qsizetype> lastOfLemma; // the file that the window keeps
     for (const ListedEntry &entry : listed) {
@@ -139,9 +155,13 @@ PathCheck checkPath(const QString &path)
     if (QFileInfo(path).isDir())
         return checkFolder(path);
     PathCheck pathCheck;
+    // A file named is checked whole, whatever its size.
     QByteArray content;
-    if (!readRegularFileOnly(path, content, pathCheck.unreadable))
+    const FileInput input = readNativeFile(path, content, std::numeric_limits<qint64>::max());
+    if (input.outcome != FileInput::Read) {
+        pathCheck.unreadable = input.why;
         return pathCheck;
+    }
     FileCheck file = checkVerbFileContent(content);
     file.path = path;
     const QString name = QFileInfo(path).fileName();

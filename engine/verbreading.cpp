@@ -25,13 +25,14 @@ FileReading rejected(FileReading::Rejection rejection,
 }
 
 // A file in UTF-16 or UTF-32, known by its byte-order mark as Qt's text
-// stream knows it, decoded as the stream decodes it: the mark dropped, every
-// CR dropped, a last unit cut short left out. But an unpaired surrogate reads
-// as U+FFFD, as a byte that is not UTF-8 does, where the stream keeps it and
-// the way back to UTF-8 would make it a '?'.
+// stream knows it, as the UTF-8 file of the same characters: its mark kept,
+// as the mark of that file, which the UTF-8 reading drops as it drops any
+// file's; every CR dropped; a last unit cut short left out. An unpaired
+// surrogate reads as U+FFFD, as a byte that is not UTF-8 does, where the
+// stream keeps it and the way back to UTF-8 would make it a '?'.
 QByteArray utf8OfWideText(const QByteArray &content, QStringConverter::Encoding encoding)
 {
-    QStringDecoder decoder(encoding);
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(content);
     text.removeIf([](QChar c) { return c == u'\r'; });
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -46,17 +47,12 @@ QByteArray utf8OfWideText(const QByteArray &content, QStringConverter::Encoding 
 
 } // namespace
 
-FileReading cannotOpen()
-{
-    return rejected(FileReading::CannotOpen);
-}
-
 QByteArray jsonParserText(const QByteArray &text)
 {
     // A verb file is read as text: each sequence that is not UTF-8 stands for
-    // U+FFFD and a leading BOM is dropped. It is decoded whole, on purpose:
-    // Qt 6.4's text stream decodes 16 KiB at a time and loses the character
-    // after a bad sequence that a cut splits.
+    // U+FFFD and a leading BOM is dropped. It is decoded whole, so that no cut
+    // splits a bad sequence: a decoder fed in chunks, as a text stream feeds
+    // it, can lose the character after a bad sequence that a cut splits.
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString decoded = decoder.decode(text);
     return decoded.toUtf8();
@@ -102,12 +98,32 @@ FileReading readVerbFromContent(QByteArray &content)
     return readVerbFromText(content);
 }
 
-FileReading readVerbFile(const QString &filePath, bool regularFile)
+FileReading readVerbFile(const QString &filePath, FileKind kind)
 {
     QByteArray content;
-    const bool read =
-        regularFile ? readRegularFileBytes(filePath, content) : readFileBytes(filePath, content);
-    return read ? readVerbFromContent(content) : cannotOpen();
+    FileInput input;
+    switch (kind) {
+    case FileKind::RegularFile:
+    case FileKind::LinkToRegularFile:
+        input = readNativeFile(filePath, content);
+        break;
+    case FileKind::LinkToOtherFile:
+        return rejected(FileReading::CannotOpen);
+    case FileKind::NameNotUtf8:
+        return rejected(FileReading::NameNotUtf8);
+    case FileKind::QFilePath:
+        input = readQtFile(filePath, content);
+        break;
+    }
+    switch (input.outcome) {
+    case FileInput::Read:
+        break;
+    case FileInput::CannotOpen:
+        return rejected(FileReading::CannotOpen);
+    case FileInput::TooLarge:
+        return rejected(FileReading::TooLarge);
+    }
+    return readVerbFromContent(content);
 }
 
 void writeWarning(const FileReading &reading, const QString &filePath)
@@ -117,6 +133,13 @@ void writeWarning(const FileReading &reading, const QString &filePath)
         break;
     case FileReading::CannotOpen:
         QMessageLogger().warning() << "Cannot open file:" << filePath;
+        break;
+    case FileReading::TooLarge:
+        static_assert(largestFileRead == 64 << 20, "the line names the bound");
+        QMessageLogger().warning() << "File larger than 64 MiB, passed over:" << filePath;
+        break;
+    case FileReading::NameNotUtf8:
+        QMessageLogger().warning() << "File name not UTF-8, passed over:" << filePath;
         break;
     case FileReading::ParseError: {
         QJsonParseError error;

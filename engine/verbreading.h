@@ -9,32 +9,32 @@
 #define VERBREADING_H
 
 #include "engine.h"
+#include "fileinput.h"
 
 #include <QByteArray>
 #include <QJsonParseError>
 
 struct FileReading
 {
-    enum Rejection { Accepted, CannotOpen, ParseError, InvalidRoot };
+    enum Rejection { Accepted, CannotOpen, TooLarge, NameNotUtf8, ParseError, InvalidRoot };
 
     Verb verb;
     Rejection rejection = Accepted;
     QJsonParseError::ParseError parseError = QJsonParseError::NoError;
 };
 
-FileReading cannotOpen();
-
-// The file at filePath; one that the listing saw as a regular file of the
-// native file system is read with the system's own calls.
-FileReading readVerbFile(const QString &filePath, bool regularFile);
+// The file at filePath, read as its kind says: a file of the native file
+// system with the system's own calls, one that QFile takes through QFile.
+FileReading readVerbFile(const QString &filePath, FileKind kind);
 
 // The content as the file holds it: CR LF or LF, with or without a BOM. The
 // CRs are dropped in place, as a file read in text mode has none.
 FileReading readVerbFromContent(QByteArray &content);
 
 // The content, in place, as the text that readVerbFromText reads: a file in
-// UTF-16 or UTF-32 as UTF-8, every CR dropped. UTF-8 keeps its BOM and any
-// sequence that is not UTF-8.
+// UTF-16 or UTF-32 as the UTF-8 file of the same characters, its mark among
+// them; every CR dropped. UTF-8 keeps its BOM and any sequence that is not
+// UTF-8.
 void toVerbFileText(QByteArray &content);
 
 // UTF-8 text with LF line ends; a byte that is not UTF-8 reads as U+FFFD.

@@ -95,9 +95,10 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
 
 # The loader's threads under ThreadSanitizer, with the tests that load folders,
 # and the lookup tool's, which reads a text while the library loads.
-# Qt is not built for it, so races seen only inside Qt's own code cannot be
-# told from its locks and are ignored (ignore_noninstrumented_modules); every
-# access in the project's code is checked.
+# Qt is not built for it, so the pool's hand-over of a task is annotated in
+# the engine, and the races it reports between Qt's own frames, behind locks
+# it cannot see, are suppressed by name (tests/tsan.supp); every access in the
+# project's code is checked.
 stage "thread suite"
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
@@ -105,5 +106,5 @@ tsan_tests=(tst_verbreader tst_verbfolder tst_hostilefolder tst_parallelloader t
 cmake --build build/tsan --target "${tsan_tests[@]}"
 # Its runtime cannot map its shadow memory where the kernel randomises
 # addresses with more bits than it expects; setarch -R turns that off.
-TSAN_OPTIONS=halt_on_error=1:ignore_noninstrumented_modules=1 QT_QPA_PLATFORM=offscreen \
+TSAN_OPTIONS=halt_on_error=1:suppressions="$PWD/tests/tsan.supp" QT_QPA_PLATFORM=offscreen \
     setarch "$(uname -m)" -R ctest --test-dir build/tsan --output-on-failure -j "$(nproc)" -R "^($(IFS='|'; echo "${tsan_tests[*]}"))\$"

@@ -250,6 +250,12 @@ void tst_CheckTool::badInput_data()
                           << QStringList{"hebrewverbs-check: {file}: cannot read: a FIFO"};
     QTest::newRow("FIFO in a folder")
         << "fifo in folder" << 0 << QStringList{"0 files checked: 0 errors, 0 warnings"} << QStringList();
+    QTest::newRow("sparse file of 6 GiB in a folder")
+        << "huge in folder" << 1
+        << QStringList{"{file}/v.json: error: the window passes over this file, as it is larger than 64 MiB "
+                       "(\"File larger than 64 MiB, passed over\"); make it a verb file, or remove it",
+                       "1 file checked: 1 error, 0 warnings"}
+        << QStringList();
     QTest::newRow("device") << "device" << 2 << QStringList{"0 files checked: 0 errors, 0 warnings"}
                             << QStringList{"hebrewverbs-check: {file}: cannot read: a device"};
 }
@@ -278,6 +284,10 @@ void tst_CheckTool::badInput()
         writeFile(path, QByteArray(100000, '[') + QByteArray(100000, ']'));
     } else if (kind == u"fifo") {
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == u"huge in folder") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(6) << 30));
+        path = work.path();
     } else if (kind == u"fifo in folder") {
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         path = work.path();

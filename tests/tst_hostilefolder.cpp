@@ -3,7 +3,9 @@
 
 // Verb folders as they come from outside: broken, huge, truncated and odd
 // files and entries. None may crash or hang the loader or cost a good file.
+#include "asnobody.h"
 #include "engine.h"
+#include "engine/folderload.h"
 #include "engine/verbreading.h"
 #include "mainwindow.h"
 #include "syntheticverbs.h"
@@ -12,9 +14,12 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStringEncoder>
 #include <QTest>
 #include <QTextEdit>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -26,6 +31,7 @@
 #include <cstring>
 #include <future>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -55,17 +61,27 @@ QString loadedLine(const QString &lemma, const QString &fileName)
     return debugLine(QStringLiteral("Loaded verb: \"%1\" from \"%2\"").arg(lemma, fileName));
 }
 
+// A file of size bytes, all of them NUL, that takes no room on the disk.
+bool sparseFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
 // Runs the loader on a thread of its own, so that a hang fails the test
-// instead of stalling the whole run.
+// instead of stalling the whole run. The thread is joined once it is done,
+// so that all it did, its copy of the path freed included, comes before
+// what follows here.
 VerbMap loadWithin(const QString &folder, int seconds)
 {
     std::packaged_task<VerbMap()> task([folder] { return loadAllVerbs(folder); });
     std::future<VerbMap> result = task.get_future();
-    std::thread(std::move(task)).detach();
+    std::thread loader(std::move(task));
     if (result.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
         std::fprintf(stderr, "FAIL: loading %s did not end within %d s\n", qPrintable(folder), seconds);
         std::abort();
     }
+    loader.join();
     return result.get();
 }
 
@@ -144,6 +160,10 @@ private slots:
     void tenThousandFiles();
     void specialEntry_data();
     void specialEntry();
+    void entryChangedAfterListing_data();
+    void entryChangedAfterListing();
+    void oddName_data();
+    void oddName();
     void folderUnchangedByLoadingAndReport();
     void folderUnchangedByWindow();
 };
@@ -174,6 +194,19 @@ void tst_HostileFolder::rejectedFileBesideGoodOnes_data()
     QTest::newRow("UTF-16 without a byte-order mark")
         << QByteArray("{\0}\0", 4)
         << parseError.arg(QStringLiteral("%1"), QStringLiteral("unterminated object"));
+    // The mark, and two more U+FEFF: the reading drops the mark and one more,
+    // as Qt's parser drops a BOM that begins its text, and the third is no
+    // JSON. In UTF-16 and UTF-32 as in UTF-8.
+    const QString markedTwice = QStringLiteral("\uFEFF\uFEFF{\"פעל\": \"אבג\"}");
+    for (const auto &[name, encoding] :
+         {std::pair("UTF-8", QStringConverter::Utf8), std::pair("UTF-16 LE", QStringConverter::Utf16LE),
+          std::pair("UTF-16 BE", QStringConverter::Utf16BE),
+          std::pair("UTF-32 LE", QStringConverter::Utf32LE),
+          std::pair("UTF-32 BE", QStringConverter::Utf32BE)}) {
+        QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+        QTest::addRow("%s, its byte-order mark followed by two more U+FEFF", name)
+            << QByteArray(encoder.encode(markedTwice)) << illegal;
+    }
     QTest::newRow("unterminated string of 1 MB")
         << QByteArray("{\"פעל\": \"") + QByteArray(1 << 20, 'x')
         << parseError.arg(QStringLiteral("%1"), QStringLiteral("unterminated string"));
@@ -228,6 +261,12 @@ void tst_HostileFolder::oddFileBesideGoodOnes_data()
            "  הפעיל: \n    present יחיד=,רבות=,רבים=\n    past \n    future \n"
            "  פיעל: \n    present \n    past \n    future \n"
            "  פעל: \n    present \n    past \n    future ";
+    QTest::newRow("tense keys that begin with a raw byte-order mark")
+        << QByteArray("{\"פעל\": \"אבג\", \"בניינים\": {\"פעל\": {\"הטיה\": {\"\xEF\xBB\xBFהווה\": "
+                      "{\"יחיד\": \"1\"}, "
+                      "\"\xEF\xBB\xBFעבר\": {\"אני\": \"2\"}, \"\xEF\xBB\xBFעתיד\": {\"אני\": \"3\"}}}}}")
+        << loadedLine(QStringLiteral("אבג"), QStringLiteral("x.json"))
+        << "[אבג] lemma=אבג root=\n  פעל: \n    present יחיד=1\n    past אני=2\n    future אני=3";
     QTest::newRow("lemma of the wrong type") << QByteArray(R"({"פעל": ["אבג"]})") << QString() << QString();
     QTest::newRow("UTF-16 with its byte-order mark, no lemma")
         << QByteArray("\xFF\xFE{\0}\0", 6) << QString() << QString();
@@ -383,7 +422,8 @@ void tst_HostileFolder::tenThousandFiles()
 void tst_HostileFolder::specialEntry_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("outcome"); // "skipped", "cannot open" or "loaded"
+    // "skipped", "cannot open", "too large", "illegal value" or "loaded"
+    QTest::addColumn<QString>("outcome");
 
     QTest::newRow("folder") << "folder"
                             << "skipped";
@@ -405,6 +445,15 @@ void tst_HostileFolder::specialEntry_data()
                                                 << "cannot open";
     QTest::newRow("symbolic link to a verb file") << "link to file"
                                                   << "loaded";
+    // Sparse: they cost no disk.
+    QTest::newRow("sparse file of 6 GiB") << "6 GiB"
+                                          << "too large";
+    QTest::newRow("symbolic link to a sparse file of 6 GiB") << "link to 6 GiB"
+                                                             << "too large";
+    QTest::newRow("file one byte larger than 64 MiB") << "64 MiB and a byte"
+                                                      << "too large";
+    QTest::newRow("file of 64 MiB, the largest read") << "64 MiB"
+                                                      << "illegal value";
 }
 
 // Entries named x.json that QDir::Files does not list are passed over without
@@ -454,8 +503,19 @@ void tst_HostileFolder::specialEntry()
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), x));
     } else if (kind == u"link to file") {
         QVERIFY(QFile::link(elsewhere + QStringLiteral("/verb.json"), x));
+    } else if (kind == u"6 GiB") {
+        QVERIFY(sparseFile(x, qint64(6) << 30));
+    } else if (kind == u"link to 6 GiB") {
+        QVERIFY(sparseFile(elsewhere + QStringLiteral("/big"), qint64(6) << 30));
+        QVERIFY(QFile::link(elsewhere + QStringLiteral("/big"), x));
+    } else if (kind == u"64 MiB and a byte") {
+        QVERIFY(sparseFile(x, (qint64(64) << 20) + 1));
+    } else if (kind == u"64 MiB") {
+        QVERIFY(sparseFile(x, qint64(64) << 20));
     }
-    const QStringList before = snapshot(dir.path());
+    // A sparse file reads as NUL bytes; its snapshot would be all of them.
+    const bool large = kind.contains(QStringLiteral("iB"));
+    const QStringList before = large ? QStringList() : snapshot(dir.path());
 
     MessageLog log;
     const VerbMap verbs = loadWithin(folder.path(), 20);
@@ -468,10 +528,190 @@ void tst_HostileFolder::specialEntry()
         expectedVerbs.append(loadVerbFromJson(elsewhere + QStringLiteral("/verb.json")));
     } else if (outcome == u"cannot open") {
         expectedLines.insert(1, warningLine(QStringLiteral("Cannot open file: \"%1\"").arg(x)));
+    } else if (outcome == u"too large") {
+        expectedLines.insert(
+            1, warningLine(QStringLiteral("File larger than 64 MiB, passed over: \"%1\"").arg(x)));
+    } else if (outcome == u"illegal value") {
+        expectedLines.insert(
+            1, warningLine(QStringLiteral("JSON parse error in \"%1\" : \"illegal value\"").arg(x)));
     }
     QCOMPARE(log.lines, expectedLines);
     QCOMPARE(describe(verbs), describe(mapOf(expectedVerbs)));
-    QCOMPARE(snapshot(dir.path()), before);
+    if (!large)
+        QCOMPARE(snapshot(dir.path()), before);
+}
+
+void tst_HostileFolder::entryChangedAfterListing_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("outcome"); // "cannot open", "too large" or "loaded"
+
+    QTest::newRow("verb file renamed over by a FIFO") << "fifo"
+                                                      << "cannot open";
+    QTest::newRow("verb file replaced by a symbolic link to /dev/zero") << "link to /dev/zero"
+                                                                        << "cannot open";
+    QTest::newRow("link to a verb file flipped to a link to a FIFO") << "link to file, then to fifo"
+                                                                     << "cannot open";
+    // What was listed as a link to a FIFO is not opened, whatever it is now.
+    QTest::newRow("link to a FIFO flipped to a link to a verb file") << "link to fifo, then to file"
+                                                                     << "cannot open";
+    QTest::newRow("verb file replaced by a folder") << "folder"
+                                                    << "cannot open";
+    QTest::newRow("verb file removed") << "removed"
+                                       << "cannot open";
+    QTest::newRow("verb file replaced by a sparse file of 6 GiB") << "6 GiB"
+                                                                  << "too large";
+    QTest::newRow("verb file replaced by another verb file") << "other verb"
+                                                             << "loaded";
+    // A pseudo-file that says it is a regular file and whose read waits for
+    // the kernel's next message. A read also takes messages from the system's
+    // log, so the row runs as nobody only, who cannot open it.
+    QTest::newRow("link to /proc/kmsg, unchanged") << "link to /proc/kmsg"
+                                                   << "cannot open";
+}
+
+// x.json, listed as what it was, is changed before it is read, as another
+// program may change it at any time: no read may block or go on for ever,
+// and the verbs beside it load.
+void tst_HostileFolder::entryChangedAfterListing()
+{
+    RUN_AS_NOBODY();
+    QFETCH(QString, change);
+    QFETCH(QString, outcome);
+    if (change == u"link to /proc/kmsg" && !QFileInfo::exists(QStringLiteral("/proc/kmsg")))
+        QSKIP("needs /proc/kmsg");
+    QTemporaryDir dir;
+    const QDir folder(dir.filePath(QStringLiteral("verbs")));
+    QVERIFY(QDir().mkpath(folder.path()));
+    writeFile(folder.filePath(QStringLiteral("a.json")),
+              readFile(besideTestProgram(sampleFilePath("ABD.json"))));
+    writeFile(folder.filePath(QStringLiteral("z.json")),
+              readFile(besideTestProgram(sampleFilePath("ABHN.json"))));
+    const QString x = folder.filePath(QStringLiteral("x.json"));
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString verb = elsewhere + QStringLiteral("/verb.json");
+    const QString otherVerb = elsewhere + QStringLiteral("/other.json");
+    const QString fifo = elsewhere + QStringLiteral("/pipe");
+    writeFile(verb, lemmaOnlyJson(QStringLiteral("אבג")));
+    writeFile(otherVerb, lemmaOnlyJson(QStringLiteral("אחר")));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    if (change.startsWith(QStringLiteral("link to fifo")))
+        QVERIFY(QFile::link(fifo, x));
+    else if (change.startsWith(QStringLiteral("link to file")))
+        QVERIFY(QFile::link(verb, x));
+    else if (change == u"link to /proc/kmsg")
+        QVERIFY(QFile::link(QStringLiteral("/proc/kmsg"), x));
+    else
+        QVERIFY(QFile::copy(verb, x));
+    // Made beside x.json, and renamed over it, as a program replaces a file.
+    const QString replacement = folder.filePath(QStringLiteral("replacement"));
+    if (change == u"fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(replacement).constData(), 0600), 0);
+    else if (change == u"link to /dev/zero" || change.endsWith(QStringLiteral("then to fifo")))
+        QVERIFY(
+            QFile::link(change == u"link to /dev/zero" ? QStringLiteral("/dev/zero") : fifo, replacement));
+    else if (change.endsWith(QStringLiteral("then to file")))
+        QVERIFY(QFile::link(verb, replacement));
+    else if (change == u"6 GiB")
+        QVERIFY(sparseFile(replacement, qint64(6) << 30));
+    else if (change == u"other verb")
+        QVERIFY(QFile::copy(otherVerb, replacement));
+    static QByteArray from;
+    static QByteArray to;
+    from = QFile::encodeName(replacement);
+    to = QFile::encodeName(x);
+    if (change == u"removed") {
+        setAfterListingHook([] { ::unlink(to.constData()); });
+    } else if (change == u"folder") {
+        // No folder can be renamed over a file.
+        setAfterListingHook([] {
+            ::unlink(to.constData());
+            ::mkdir(to.constData(), 0700);
+        });
+    } else if (change != u"link to /proc/kmsg") {
+        setAfterListingHook([] { ::rename(from.constData(), to.constData()); });
+    }
+    const auto unhook = qScopeGuard([] { setAfterListingHook(nullptr); });
+
+    MessageLog log;
+    const VerbMap verbs = loadWithin(folder.path(), 20);
+
+    QStringList expectedLines{loadedLine(QStringLiteral("אבד"), QStringLiteral("a.json")),
+                              loadedLine(QStringLiteral("אבחן"), QStringLiteral("z.json"))};
+    QList<Verb> expectedVerbs{loadVerbFromJson(folder.filePath(QStringLiteral("a.json"))),
+                              loadVerbFromJson(folder.filePath(QStringLiteral("z.json")))};
+    if (outcome == u"loaded") {
+        expectedLines.insert(1, loadedLine(QStringLiteral("אחר"), QStringLiteral("x.json")));
+        expectedVerbs.append(loadVerbFromJson(otherVerb));
+    } else if (outcome == u"too large") {
+        expectedLines.insert(
+            1, warningLine(QStringLiteral("File larger than 64 MiB, passed over: \"%1\"").arg(x)));
+    } else {
+        expectedLines.insert(1, warningLine(QStringLiteral("Cannot open file: \"%1\"").arg(x)));
+    }
+    QCOMPARE(log.lines, expectedLines);
+    QCOMPARE(describe(verbs), describe(mapOf(expectedVerbs)));
+}
+
+void tst_HostileFolder::oddName_data()
+{
+    QTest::addColumn<QByteArray>("name"); // as the file system holds it
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("expectedLines"); // "{folder}" for the folder's path
+
+    const QString abd = loadedLine(QStringLiteral("אבד"), QStringLiteral("a.json"));
+    const QString abhn = loadedLine(QStringLiteral("אבחן"), QStringLiteral("z.json"));
+    // Qt takes a path that begins with ':' for a resource's.
+    QTest::newRow("name that begins with a colon")
+        << QByteArray(":x.json") << lemmaOnlyJson(QStringLiteral("אבג"))
+        << QStringList{loadedLine(QStringLiteral("אבג"), QStringLiteral(":x.json")), abd, abhn};
+    QTest::newRow("broken file whose name begins with a colon")
+        << QByteArray(":x.json") << QByteArray("[")
+        << QStringList{warningLine(QStringLiteral(
+                           "JSON parse error in \"{folder}/:x.json\" : \"unterminated array\"")),
+                       abd, abhn};
+    QTest::newRow("name that is not UTF-8")
+        << QByteArray("\xFF.json") << lemmaOnlyJson(QStringLiteral("אבג"))
+        << QStringList{warningLine(QStringLiteral("File name not UTF-8, passed over: \"{folder}/%FF.json\"")),
+                       abd, abhn};
+    QTest::newRow("name of a letter, a byte that is not UTF-8 and a percent sign")
+        << QByteArray("\xD7\x90\xD7%.json") << lemmaOnlyJson(QStringLiteral("אבג"))
+        << QStringList{
+               abd, abhn,
+               warningLine(QStringLiteral("File name not UTF-8, passed over: \"{folder}/א%D7%25.json\""))};
+}
+
+// A name that begins with ':' is a file of the folder like any other; a name
+// that is not UTF-8 is told in one line that shows its bytes.
+void tst_HostileFolder::oddName()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, expectedLines);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("a.json")), readFile(sampleFilePath("ABD.json")));
+    writeFile(dir.filePath(QStringLiteral("z.json")), readFile(sampleFilePath("ABHN.json")));
+    const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+    {
+        QFile file;
+        QVERIFY(file.open(::open(path.constData(), O_WRONLY | O_CREAT, 0644), QIODevice::WriteOnly,
+                          QFileDevice::AutoCloseHandle));
+        QCOMPARE(file.write(content), content.size());
+    }
+    // QTemporaryDir cannot name it to remove it.
+    const auto remove = qScopeGuard([&path] { ::unlink(path.constData()); });
+
+    MessageLog log;
+    const VerbMap verbs = loadAllVerbs(dir.path());
+
+    expectedLines.replaceInStrings(QStringLiteral("{folder}"), dir.path());
+    QCOMPARE(log.lines, expectedLines);
+    QList<Verb> expectedVerbs{sampleVerb("ABD.json"), sampleVerb("ABHN.json")};
+    if (name.startsWith(':') && content.startsWith('{'))
+        expectedVerbs.append(verbFromFileContent(content, QString()));
+    QCOMPARE(describe(verbs), describe(mapOf(expectedVerbs)));
 }
 
 // The program and the report only ever read the verb folder.

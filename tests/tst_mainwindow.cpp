@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Hebrew Verb Finder developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "engine/folderload.h"
 #include "mainwindow.h"
 #include "testsupport.h"
 
@@ -13,7 +14,14 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <thread>
 
 // The window's widgets and layouts, found by walking its layout tree as a
 // reader of the window would see it: a column of two rows, the upper one holding
@@ -111,6 +119,7 @@ private slots:
     void nextVerbReplacesTable();
     void tableRefusesEditing();
     void missingFolder();
+    void startsOnHostileFolder();
 
 private:
     std::unique_ptr<VerbFolder> folder;
@@ -572,6 +581,59 @@ void tst_MainWindow::missingFolder()
     }
     QCOMPARE(parts.conjugationTable->rowCount(), 0);
     QCOMPARE(parts.conjugationTable->columnCount(), 0);
+}
+
+// Where the loader's hook finds the file to swap for a FIFO, and the FIFO.
+static QString swappedFile;
+static QString fifoInItsPlace;
+
+// A stray file of 6 GiB, sparse so that it costs no disk, and a verb file
+// that a FIFO replaces once the folder is listed: the window still comes up,
+// with every good verb, and tells each of the two in one line.
+void tst_MainWindow::startsOnHostileFolder()
+{
+    const QDir verbs(folder->path);
+    QFile big(verbs.filePath(QStringLiteral("big.json")));
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64(6) << 30));
+    big.close();
+    writeFile(verbs.filePath(QStringLiteral("swapped.json")), lemmaOnlyJson(QStringLiteral("אבג")));
+    swappedFile = verbs.filePath(QStringLiteral("swapped.json"));
+    fifoInItsPlace = verbs.filePath(QStringLiteral("fifo"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifoInItsPlace).constData(), 0600), 0);
+    // Renamed over the file, as another program may do at any time.
+    setAfterListingHook([] {
+        ::rename(QFile::encodeName(fifoInItsPlace).constData(), QFile::encodeName(swappedFile).constData());
+    });
+    std::atomic<bool> up{false};
+    std::thread watchdog([&up] {
+        for (int tenth = 0; tenth < 600 && !up; ++tenth)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!up) {
+            std::fprintf(stderr, "FAIL: the window did not come up within 60 s\n");
+            std::abort();
+        }
+    });
+
+    MessageLog log;
+    MainWindow window;
+    up = true;
+    watchdog.join();
+    setAfterListingHook(nullptr);
+
+    const QString folderPath = QString::fromUtf8(verbFolderPath);
+    QCOMPARE(log.lines,
+             (QStringList{
+                 debugLine(QStringLiteral("Loaded verb: \"אבד\" from \"ABD.json\"")),
+                 debugLine(QStringLiteral("Loaded verb: \"אבחן\" from \"ABHN.json\"")),
+                 warningLine(
+                     QStringLiteral("File larger than 64 MiB, passed over: \"%1/big.json\"").arg(folderPath)),
+                 warningLine(QStringLiteral("Cannot open file: \"%1/swapped.json\"").arg(folderPath))}));
+    const WindowParts parts(window);
+    QVERIFY(parts.isComplete());
+    typeAndGenerate(parts, QStringLiteral("איבדתי"));
+    QCOMPARE(parts.resultEdit->toPlainText(), QStringLiteral("Translation: To lose"));
+    typeAndGenerate(parts, QStringLiteral("אבחנתי"));
+    QCOMPARE(parts.resultEdit->toPlainText(), QStringLiteral("Translation: To diagnose"));
 }
 
 QTEST_MAIN(tst_MainWindow)

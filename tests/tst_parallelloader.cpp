@@ -3,35 +3,71 @@
 
 // The loader reads files on the thread pool; what a caller sees must be what
 // reading them one after another on the caller's thread gives. Each case runs
-// the loader and the plain serial loop below on one folder and compares maps
-// and message logs, thread included.
+// the loader and the serial loader below on one folder and compares maps and
+// message logs, thread included.
 #include "asnobody.h"
 #include "engine.h"
+#include "engine/pooltask.h"
 #include "syntheticverbs.h"
 #include "testsupport.h"
 
 #include <QFileInfo>
 #include <QMutex>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
-// The loader as it was before it used the thread pool: one file after the
-// other, each read, merged and logged before the next is opened.
-VerbMap serialReference(const QString &folderPath)
+// The names QDir cannot give: not UTF-8. Each byte of such a name that is
+// not UTF-8, and each '%', as %XX.
+QStringList namesNotUtf8(const QString &folderPath)
+{
+    QStringList names;
+    DIR *const dir = ::opendir(QFile::encodeName(folderPath).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.isValidUtf8() || entry->d_type != DT_REG)
+            continue;
+        QByteArray escaped;
+        for (qsizetype at = 0; at < name.size();) {
+            qsizetype length = 1;
+            while (length <= 4 && at + length <= name.size() && !name.sliced(at, length).isValidUtf8())
+                ++length;
+            if (length > 4 || at + length > name.size() || name.at(at) == '%') {
+                escaped += QByteArray("%") + QByteArray::number(uchar(name.at(at)), 16).toUpper();
+                ++at;
+            } else {
+                escaped += name.sliced(at, length);
+                at += length;
+            }
+        }
+        names.append(QString::fromUtf8(escaped));
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// A serial loader: one file after the other, each read, merged and logged
+// before the next is opened. It lists with QDir, which gives a name that
+// begins with ':' as it is, but leaves names that are not UTF-8 out.
+VerbMap serialLoader(const QString &folderPath)
 {
     VerbMap verbs;
     const QDir folder(folderPath);
@@ -39,9 +75,19 @@ VerbMap serialReference(const QString &folderPath)
         QMessageLogger().warning() << "Folder does not exist:" << folderPath;
         return verbs;
     }
-    const QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::NoSort);
-    for (const QString &name : names) {
-        const QString path = folder.filePath(name);
+    QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::NoSort);
+    const QStringList notUtf8 = namesNotUtf8(folderPath);
+    names += notUtf8;
+    std::stable_sort(names.begin(), names.end(),
+                     [](const QString &a, const QString &b) { return a.toLower() < b.toLower(); });
+    for (const QString &name : std::as_const(names)) {
+        // Not QDir::filePath, which takes a name that begins with ':' for a
+        // resource's path.
+        const QString path = folderPath + u'/' + name;
+        if (notUtf8.contains(name)) {
+            QMessageLogger().warning() << "File name not UTF-8, passed over:" << path;
+            continue;
+        }
         // A link to a FIFO or a device is listed, and told unopened.
         const QFileInfo entry(path);
         if (entry.isSymLink() && !entry.isFile()) {
@@ -154,9 +200,11 @@ private slots:
 
 private:
     QString syntheticFolderOf(int count);
-    QByteArray notUtf8Name() const
+    // A byte that is no UTF-8 alone, and a letter, a byte and a '%'.
+    QByteArrayList notUtf8Names() const
     {
-        return QFile::encodeName(hostile) + "/\xFF.json";
+        return {QFile::encodeName(hostile) + "/\xFF.json",
+                QFile::encodeName(hostile) + "/\xD7\x90\xFE%.json"};
     }
 
     QTemporaryDir dir;
@@ -228,15 +276,16 @@ void tst_ParallelLoader::initTestCase()
           QStringLiteral("İ.json"), QStringLiteral("i.json"), QStringLiteral("z.jſon"),
           QStringLiteral("\uFEFFbom.json"), QStringLiteral("a:b.json")})
         add(name, lemmaOnlyJson(QStringLiteral("שם ") + name));
-    // Written by their native names: QDir drops the first from its listing and
-    // takes the second for the path of a resource.
+    // Written by their native names: QDir drops the first two from its
+    // listing and takes the last for the path of a resource.
     const auto addNative = [](const QByteArray &path, const QByteArray &bytes) {
         QFile file;
         QVERIFY(file.open(::open(path.constData(), O_WRONLY | O_CREAT, 0644), QIODevice::WriteOnly,
                           QFileDevice::AutoCloseHandle));
         QVERIFY(file.write(bytes) == bytes.size());
     };
-    addNative(notUtf8Name(), lemmaOnlyJson(QStringLiteral("בתים")));
+    for (const QByteArray &name : notUtf8Names())
+        addNative(name, lemmaOnlyJson(QStringLiteral("בתים")));
     addNative(QFile::encodeName(hostile) + "/:colon.json", lemmaOnlyJson(QStringLiteral("נקודתיים")));
     // Files the reader rejects, and files it accepts without a lemma.
     add(QStringLiteral("empty.json"), "");
@@ -274,7 +323,8 @@ void tst_ParallelLoader::initTestCase()
 // UTF-8 it cannot: without this, every run would leave its folder behind.
 void tst_ParallelLoader::cleanupTestCase()
 {
-    ::unlink(notUtf8Name().constData());
+    for (const QByteArray &name : notUtf8Names())
+        ::unlink(name.constData());
 }
 
 void tst_ParallelLoader::cleanup()
@@ -304,7 +354,7 @@ void tst_ParallelLoader::syntheticFolder()
     const QString folder = syntheticFolderOf(count);
     QVERIFY(!folder.isEmpty());
 
-    const Outcome expected = outcomeOf(serialReference, folder);
+    const Outcome expected = outcomeOf(serialLoader, folder);
     QCOMPARE(expected.lines.size(), count);
     compareOutcomes(outcomeOf(loadAllVerbs, folder), expected);
 }
@@ -324,7 +374,7 @@ void tst_ParallelLoader::hostileFolder()
     QFETCH(int, threads);
     QThreadPool::globalInstance()->setMaxThreadCount(threads);
 
-    const Outcome expected = outcomeOf(serialReference, hostile);
+    const Outcome expected = outcomeOf(serialLoader, hostile);
     // The folder must hold what it is meant to: warnings, duplicates, quoting.
     QVERIFY(expected.lines.filter(QStringLiteral("JSON parse error in")).size() > 10);
     QVERIFY(expected.lines.filter(QStringLiteral("Invalid JSON root object:")).size() > 1);
@@ -334,6 +384,13 @@ void tst_ParallelLoader::hostileFolder()
     for (const char *name : {"unreadable.json", "link-to-fifo.json", "link-to-zero.json"}) {
         QVERIFY(expected.lines.contains(QStringLiteral("1 [] Cannot open file: \"%1/%2\" (calling thread)")
                                             .arg(hostile, QLatin1String(name))));
+    }
+    QVERIFY(expected.lines.contains(
+        QStringLiteral("0 [] Loaded verb: \"נקודתיים\" from \":colon.json\" (calling thread)")));
+    for (const char *name : {"%FF.json", "א%FE%25.json"}) {
+        QVERIFY(expected.lines.contains(
+            QStringLiteral("1 [] File name not UTF-8, passed over: \"%1/%2\" (calling thread)")
+                .arg(hostile, QString::fromUtf8(name))));
     }
     QVERIFY(!expected.verbs.contains(QStringLiteral("נעול")));
     QVERIFY(expected.verbs.contains(QStringLiteral("lemma=אבד root=ז\n")));
@@ -346,7 +403,7 @@ void tst_ParallelLoader::hostileFolder()
 void tst_ParallelLoader::sameOutcomeEveryTime()
 {
     QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount() + 3);
-    const Outcome expected = outcomeOf(serialReference, hostile);
+    const Outcome expected = outcomeOf(serialLoader, hostile);
     for (int round = 0; round < 5; ++round)
         compareOutcomes(outcomeOf(loadAllVerbs, hostile), expected);
 }
@@ -363,17 +420,21 @@ void tst_ParallelLoader::loadsFromPoolThreads()
     QString expected;
     {
         ThreadedLog quiet;
-        expected = describe(serialReference(folder));
+        expected = describe(serialLoader(folder));
     }
 
     ThreadedLog quiet;
     std::packaged_task<bool()> task([pool, folder, expected] {
-        QList<QFuture<VerbMap>> loads;
-        for (int i = 0; i < 4; ++i)
-            loads.append(QtConcurrent::run(pool, loadAllVerbs, folder));
+        std::vector<std::future<VerbMap>> loads;
+        for (int i = 0; i < 4; ++i) {
+            auto load =
+                std::make_shared<std::packaged_task<VerbMap()>>([folder] { return loadAllVerbs(folder); });
+            loads.push_back(load->get_future());
+            startOnPool(pool, [load] { (*load)(); });
+        }
         bool same = true;
-        for (QFuture<VerbMap> &load : loads)
-            same = same && describe(load.result()) == expected;
+        for (std::future<VerbMap> &load : loads)
+            same = same && describe(load.get()) == expected;
         return same;
     });
     std::future<bool> result = task.get_future();

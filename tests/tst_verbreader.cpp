@@ -326,8 +326,12 @@ void tst_VerbReader::readDifferentlyFromTextStream_data()
         << QByteArray("{\"פעל\": \"אב\", \"בניינים\": {\"\xEF\xBB\xBFפעל\": {\"תרגום\": \"To lose\", "
                       "\"הטיה\": {\"עבר\": {\"\xEF\xBB\xBFהוא\": \"אבד\"}}}}}")
         << "lemma=אב root=\n  פעל: To lose\n    present \n    past הוא=אבד\n    future ";
-    // The stream reads 16 KiB at a time, and Qt 6.4's decoder then loses the
-    // character after a bad sequence that the cut splits: here Z.
+    QTest::newRow("byte-order mark at the start of a tense key")
+        << QByteArray("{\"פעל\": \"אב\", \"בניינים\": {\"פעל\": {\"הטיה\": {\"\xEF\xBB\xBFעבר\": {\"הוא\": "
+                      "\"אבד\"}}}}}")
+        << "lemma=אב root=\n  פעל: \n    present \n    past הוא=אבד\n    future ";
+    // The stream reads 16 KiB at a time, and a decoder fed in chunks can lose
+    // the character after a bad sequence that a cut splits: here Z.
     const QByteArray head = "{\"פעל\": \"";
     const qsizetype padding = 16 * 1024 - 1 - head.size();
     QTest::newRow("bad sequence cut by the stream's 16 KiB read")

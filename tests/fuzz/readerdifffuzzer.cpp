@@ -20,6 +20,7 @@
 #include <QMessageLogger>
 #include <QString>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QtGlobal>
 
 #include <cstddef>
@@ -41,10 +42,17 @@ Binyan binyanFromJson(const QJsonObject &object)
 {
     Binyan binyan;
     binyan.translation = object.value(translationKey.text()).toString();
+    // Walked, so that a tense key that begins with a raw BOM, which the
+    // object gives without it, keeps its value, as a binyan name does.
     const QJsonObject conjugation = object.value(conjugationKey.text()).toObject();
-    binyan.hatya.present = formsFromJson(conjugation.value(presentKey.text()).toObject());
-    binyan.hatya.past = formsFromJson(conjugation.value(pastKey.text()).toObject());
-    binyan.hatya.future = formsFromJson(conjugation.value(futureKey.text()).toObject());
+    for (auto it = conjugation.constBegin(); it != conjugation.constEnd(); ++it) {
+        FormMap *const forms = it.key() == presentKey.text()  ? &binyan.hatya.present
+                               : it.key() == pastKey.text()   ? &binyan.hatya.past
+                               : it.key() == futureKey.text() ? &binyan.hatya.future
+                                                              : nullptr;
+        if (forms)
+            *forms = formsFromJson(it.value().toObject());
+    }
     return binyan;
 }
 
@@ -142,6 +150,49 @@ Reading readWith(Verb (*reader)(const QByteArray &, const QString &), const QByt
     return {describe(verb), messages};
 }
 
+// The reader as the loader runs it on a file's content.
+Verb verbFromContent(const QByteArray &content, const QString &filePath)
+{
+    return verbFromFileContent(content, filePath);
+}
+
+void abortIfDiffer(const char *what, const Reading &expected, const Reading &actual)
+{
+    if (actual.verb == expected.verb && actual.messages == expected.messages)
+        return;
+    std::fprintf(stderr, "%s.\nExpected: %s\n%s\nActual:   %s\n%s\n", what,
+                 qPrintable(expected.messages.join(u'\n')), qPrintable(expected.verb),
+                 qPrintable(actual.messages.join(u'\n')), qPrintable(actual.verb));
+    std::abort();
+}
+
+// The text with a raw BOM at the start of every string that is a tense key's
+// name, wherever it stands; empty if there is none. Only for a text with no
+// BOM and no escape: then every key is raw, so two keys that are one after
+// the change were one before it, and no quote is one inside a string.
+QByteArray withMarkedTenseKeys(const QByteArray &text)
+{
+    if (text.contains("\xEF\xBB\xBF") || text.contains('\\'))
+        return {};
+    QByteArray marked = text;
+    bool changed = false;
+    for (const Word &key : {presentKey, pastKey, futureKey}) {
+        const QByteArray tense = '"' + key.utf8().toByteArray() + '"';
+        for (qsizetype at = marked.indexOf(tense); at >= 0; at = marked.indexOf(tense, at + 4)) {
+            marked.insert(at + 1, "\xEF\xBB\xBF");
+            changed = true;
+        }
+    }
+    return changed ? marked : QByteArray();
+}
+
+// A file of these characters in an encoding with its mark.
+QByteArray encoded(const QString &text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -155,11 +206,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     const Reading engine = readWith(verbFromText, bytes);
     const Reading straight = readWith(straightforward::readVerb, bytes);
-    if (engine.verb != straight.verb || engine.messages != straight.messages) {
-        std::fprintf(stderr, "The readers differ.\nEngine:          %s\n%s\nStraightforward: %s\n%s\n",
-                     qPrintable(engine.messages.join(u'\n')), qPrintable(engine.verb),
-                     qPrintable(straight.messages.join(u'\n')), qPrintable(straight.verb));
-        std::abort();
+    abortIfDiffer("The readers differ", straight, engine);
+    // A tense key keeps its value under a leading raw BOM, as binyan names
+    // and person keys do.
+    const QByteArray marked = withMarkedTenseKeys(bytes);
+    if (!marked.isEmpty())
+        abortIfDiffer("A tense key under a BOM reads otherwise", engine, readWith(verbFromText, marked));
+    // A file in UTF-16 or UTF-32 reads exactly as the UTF-8 file of the same
+    // characters, their marks among them. (UTF-16 LE text that begins with
+    // U+0000 begins as UTF-32 LE does.)
+    const QString text = QString::fromUtf8(bytes);
+    const Reading utf8 = readWith(verbFromContent, encoded(text, QStringConverter::Utf8));
+    for (const QStringConverter::Encoding encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE,
+                                                      QStringConverter::Utf32LE, QStringConverter::Utf32BE}) {
+        if (encoding == QStringConverter::Utf16LE && text.startsWith(QChar(0)))
+            continue;
+        abortIfDiffer("A file in UTF-16 or UTF-32 reads otherwise than in UTF-8", utf8,
+                      readWith(verbFromContent, encoded(text, encoding)));
     }
     return 0;
 }

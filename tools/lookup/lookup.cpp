@@ -13,11 +13,11 @@
 
 #include "commandline.h"
 #include "engine.h"
+#include "engine/folderload.h"
 #include "engine/hebrewtext.h"
 #include "engine/lookup.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -154,20 +154,6 @@ int main(int argc, char *argv[])
 
     const QString folderPath =
         parser.isSet(verbsOption) ? parser.value(verbsOption) : QString::fromUtf8(verbFolderPath);
-    const QFileInfo folder(folderPath);
-    if (!folder.exists()) {
-        tellError(QStringLiteral("the verb folder \"%1\" does not exist").arg(folderPath));
-        return 2;
-    }
-    if (!folder.isDir()) {
-        tellError(QStringLiteral("\"%1\" is not a folder").arg(folderPath));
-        return 2;
-    }
-    if (!QDir(folderPath).isReadable()) {
-        tellError(QStringLiteral("cannot read the verb folder \"%1\"").arg(folderPath));
-        return 2;
-    }
-
     Options options;
     options.json = parser.isSet(jsonOption);
     options.tables = parser.isSet(tableOption);
@@ -184,7 +170,24 @@ int main(int argc, char *argv[])
     // QT_LOGGING_RULES still turns it on. Its warnings for files it cannot
     // read stay.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    const VerbMap verbs = loadAllVerbs(folderPath);
+    // The load tells whether the folder could be read, so that it is looked
+    // at once; the words and the text named are looked at first, which costs
+    // nothing.
+    const FolderLoad load = loadVerbFolder(folderPath);
+    switch (load.folder) {
+    case FolderLoad::Read:
+        break;
+    case FolderLoad::Missing:
+        tellError(QStringLiteral("the verb folder \"%1\" does not exist").arg(folderPath));
+        return 2;
+    case FolderLoad::NotAFolder:
+        tellError(QStringLiteral("\"%1\" is not a folder").arg(folderPath));
+        return 2;
+    case FolderLoad::Unreadable:
+        tellError(QStringLiteral("cannot read the verb folder \"%1\"").arg(folderPath));
+        return 2;
+    }
+    const VerbMap &verbs = load.verbs;
 
     // A text is read and broken into words on a thread of its own while the
     // index is built: both take about as long. (While the library loads,

@@ -5,9 +5,9 @@
 // standard output as UTF-8. The loader's log lines go to standard error as
 // Qt's message log writes them, so the output can be redirected to a file.
 
+#include "engine/report.h"
 #include "engine.h"
-
-#include <QDir>
+#include "engine/folderload.h"
 
 #include <cstdio>
 
@@ -17,10 +17,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s\n(the report takes no arguments)\n", argv[0]);
         return 2;
     }
-    const QByteArray report = HebrewLevel1(QString()).toUtf8();
+    // HebrewLevel1's report, from the one load whose outcome also gives the
+    // exit status.
+    const QString folderPath = QString::fromUtf8(verbFolderPath);
+    const FolderLoad load = loadVerbFolder(folderPath);
+    writeFolderWarning(load.folder, folderPath);
+    const QByteArray report = verbReport(load.verbs).toUtf8();
     // The loader has told why; a library that cannot be read is no empty one.
-    const QDir folder(QString::fromUtf8(verbFolderPath));
-    if (report.isEmpty() && folder.exists() && !folder.isReadable())
+    if (load.folder == FolderLoad::Unreadable)
         return 1;
     // A full disk or a closed pipe must not pass for a finished report.
     if (std::fwrite(report.constData(), 1, report.size(), stdout) != std::size_t(report.size())
