@@ -8,11 +8,16 @@
 #include "engine/report.h"
 #include "engine/verbreading.h"
 
+#include <QFileInfo>
+
 const char verbFolderPath[] = VERB_FOLDER_PATH;
 
 Verb loadVerbFromJson(const QString &filePath)
 {
-    const FileReading reading = readVerbFile(filePath, FileKind::QFilePath);
+    // A path of the native file system may name a FIFO or a device as well
+    // as a file; it is read as the folder's files are, so that none blocks.
+    const FileKind kind = QFileInfo(filePath).isNativePath() ? FileKind::NamedPath : FileKind::QFilePath;
+    const FileReading reading = readVerbFile(filePath, kind);
     writeWarning(reading, filePath);
     return reading.verb;
 }

@@ -89,7 +89,8 @@ extern const char verbFolderPath[];
 // Reads one verb file: UTF-8, with or without a byte-order mark, or UTF-16 or
 // UTF-32 with one; CR LF reads as LF, a sequence that is not of the encoding
 // as U+FFFD. Returns the empty Verb, after one warning, when the file cannot
-// be opened, is not JSON, or its root is not an object.
+// be opened or is not a regular file (a FIFO or a device is never waited
+// for), is larger than 64 MiB, is not JSON, or its root is not an object.
 Verb loadVerbFromJson(const QString &filePath);
 
 // Reads every "*.json" file of the folder, in name order ignoring case; a later

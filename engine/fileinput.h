@@ -28,8 +28,11 @@ enum class FileKind {
     // opened, as opening one may have effects of its own.
     LinkToOtherFile,
     NameNotUtf8, // listed under a name that is not UTF-8, which no QString holds
-    // A path as QFile takes it: a resource (":/..."), a file of a folder that
-    // Qt serves, or a path a caller names.
+    // A path of the native file system that a caller names, unlisted: it may
+    // name anything, and is opened and looked at as a listed file is.
+    NamedPath,
+    // A path that Qt serves itself: a resource (":/...") or a file of a
+    // folder that Qt lists.
     QFilePath,
 };
 

@@ -105,6 +105,7 @@ FileReading readVerbFile(const QString &filePath, FileKind kind)
     switch (kind) {
     case FileKind::RegularFile:
     case FileKind::LinkToRegularFile:
+    case FileKind::NamedPath:
         input = readNativeFile(filePath, content);
         break;
     case FileKind::LinkToOtherFile:

@@ -68,21 +68,27 @@ bool sparseFile(const QString &path, qint64 size)
     return file.open(QIODevice::WriteOnly) && file.resize(size);
 }
 
-// Runs the loader on a thread of its own, so that a hang fails the test
-// instead of stalling the whole run. The thread is joined once it is done,
-// so that all it did, its copy of the path freed included, comes before
-// what follows here.
-VerbMap loadWithin(const QString &folder, int seconds)
+// Runs work on a thread of its own, so that a hang fails the test instead of
+// stalling the whole run. The thread is joined once it is done, so that all
+// it did, its copies freed included, comes before what follows here.
+template <typename Work>
+auto doneWithin(const QString &what, int seconds, Work work)
 {
-    std::packaged_task<VerbMap()> task([folder] { return loadAllVerbs(folder); });
-    std::future<VerbMap> result = task.get_future();
-    std::thread loader(std::move(task));
+    std::packaged_task<decltype(work())()> task(std::move(work));
+    auto result = task.get_future();
+    std::thread worker(std::move(task));
     if (result.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
-        std::fprintf(stderr, "FAIL: loading %s did not end within %d s\n", qPrintable(folder), seconds);
+        std::fprintf(stderr, "FAIL: %s did not end within %d s\n", qPrintable(what), seconds);
         std::abort();
     }
-    loader.join();
+    worker.join();
     return result.get();
+}
+
+VerbMap loadWithin(const QString &folder, int seconds)
+{
+    return doneWithin(QStringLiteral("loading ") + folder, seconds,
+                      [folder] { return loadAllVerbs(folder); });
 }
 
 // A listening UNIX socket, bound to a path on request and closed with it.
@@ -160,6 +166,8 @@ private slots:
     void tenThousandFiles();
     void specialEntry_data();
     void specialEntry();
+    void specialFileNamed_data();
+    void specialFileNamed();
     void entryChangedAfterListing_data();
     void entryChangedAfterListing();
     void oddName_data();
@@ -539,6 +547,45 @@ void tst_HostileFolder::specialEntry()
     QCOMPARE(describe(verbs), describe(mapOf(expectedVerbs)));
     if (!large)
         QCOMPARE(snapshot(dir.path()), before);
+}
+
+void tst_HostileFolder::specialFileNamed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("warning"); // %1 for the path
+
+    QTest::newRow("FIFO") << "fifo"
+                          << "Cannot open file: \"%1\"";
+    QTest::newRow("symbolic link to /dev/zero") << "link to /dev/zero"
+                                                << "Cannot open file: \"%1\"";
+    QTest::newRow("folder") << "folder"
+                            << "Cannot open file: \"%1\"";
+    QTest::newRow("sparse file of 6 GiB") << "6 GiB"
+                                          << "File larger than 64 MiB, passed over: \"%1\"";
+}
+
+// A path named to loadVerbFromJson may be anything too: none blocks, reads
+// without end or is held whole.
+void tst_HostileFolder::specialFileNamed()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, warning);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.json"));
+    if (kind == u"fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"link to /dev/zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (kind == u"folder")
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("x.json")));
+    else if (kind == u"6 GiB")
+        QVERIFY(sparseFile(path, qint64(6) << 30));
+
+    MessageLog log;
+    const Verb verb =
+        doneWithin(QStringLiteral("reading ") + path, 20, [path] { return loadVerbFromJson(path); });
+    QCOMPARE(describe(verb), describe(Verb()));
+    QCOMPARE(log.lines, QStringList{warningLine(warning.arg(path))});
 }
 
 void tst_HostileFolder::entryChangedAfterListing_data()
