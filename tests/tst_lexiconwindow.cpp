@@ -324,8 +324,8 @@ void tst_LexiconWindow::commonForm_data()
     QTest::newRow("qal present of רצה") << u"רוצה"_s << u"Translation: To want"_s;
     QTest::newRow("qal present of עבד") << u"עובד"_s << u"Translation: To work, fool (someone) (slang)"_s;
     QTest::newRow("hif'il past, also the hof'al past") << u"הוספת"_s << u"Translation: To add"_s;
-    // The lexicon files these binyanim under a root of their own; they stand
-    // beside the verb's others now.
+    // The lexicon files these binyanim under a root of their own; the library
+    // puts them beside the verb's others.
     QTest::newRow("qal present, also the hof'al of הוליך") << u"הולך"_s << u"Translation: To go, walk"_s;
     // The nif'al ניכר, which the lexicon lacks, from the project's own verb
     // lines; its past is spelled as the pi'el's, which has no gloss.
