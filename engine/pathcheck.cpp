@@ -52,8 +52,8 @@ void addFinding(FileCheck &file, const Finding &finding)
 // and not read.
 FileCheck checkListedFile(const ListedEntry &entry)
 {
-    QByteArray content;
     FileInput input;
+    QByteArray content;
     if (entry.kind == FileKind::QFilePath)
         input = readQtFile(entry.path, content);
     else if (entry.kind != FileKind::NameNotUtf8)
