@@ -23,6 +23,17 @@
 
 namespace {
 
+std::mutex largeFileMutex;
+
+// Takes the turn of a large file before the bytes grow past the size that
+// is read beside others.
+void makeRoom(FileInput &input, QByteArray &bytes, qsizetype room)
+{
+    if (room > largestFileReadAlongside && !input.largeFileTurn.owns_lock())
+        input.largeFileTurn = std::unique_lock<std::mutex>(largeFileMutex);
+    bytes.resize(room);
+}
+
 FileInput tooLarge(qint64 largest)
 {
     FileInput input;
@@ -37,9 +48,9 @@ FileInput tooLarge(qint64 largest)
 // file of the expected size the first read is short, which shows the end.
 // Past that, the room doubles, up to cap bytes. Returns false on an error.
 template <typename Read>
-bool readUpTo(Read read, qint64 expected, qsizetype cap, QByteArray &bytes)
+bool readUpTo(Read read, qint64 expected, qsizetype cap, FileInput &input, QByteArray &bytes)
 {
-    bytes.resize(qsizetype(std::min<qint64>(expected > 0 ? expected + 1 : 4096, cap)));
+    makeRoom(input, bytes, qsizetype(std::min<qint64>(expected > 0 ? expected + 1 : 4096, cap)));
     qsizetype size = 0;
     for (;;) {
         const qint64 got = read(bytes.data() + size, bytes.size() - size);
@@ -50,7 +61,7 @@ bool readUpTo(Read read, qint64 expected, qsizetype cap, QByteArray &bytes)
         size += got;
         if (got == 0 || size < bytes.size() || size == cap)
             break;
-        bytes.resize(std::min(2 * size, cap));
+        makeRoom(input, bytes, std::min(2 * size, cap));
     }
     bytes.resize(size);
     return true;
@@ -125,7 +136,7 @@ FileInput readNative(const QString &path, QByteArray &bytes, qint64 largest, qsi
             error = errno;
         return qint64(got);
     };
-    const bool read = readUpTo(readSome, status.st_size, cap, bytes);
+    const bool read = readUpTo(readSome, status.st_size, cap, input, bytes);
     ::close(fd);
     if (!read) {
         // EAGAIN: a file that says it is regular, but whose reads wait for
@@ -152,7 +163,15 @@ FileInput readNative(const QString &path, QByteArray &bytes, qint64 largest, qsi
     }
     if (largest >= 0 && file.size() > largest)
         return tooLarge(largest);
-    bytes = file.read(largest >= 0 ? largest : cap);
+    const auto read = [&file](char *data, qsizetype room) { return file.read(data, room); };
+    if (!readUpTo(read, file.size(), cap, input, bytes)) {
+        input.why = file.errorString();
+        return input;
+    }
+    if (largest >= 0 && bytes.size() > largest) {
+        bytes.clear();
+        return tooLarge(largest);
+    }
     input.outcome = FileInput::Read;
     return input;
 #endif
@@ -173,7 +192,7 @@ FileInput readQtFile(const QString &path, QByteArray &bytes)
     if (file.size() > largestFileRead)
         return tooLarge(largestFileRead);
     const auto read = [&file](char *data, qsizetype room) { return file.read(data, room); };
-    if (!readUpTo(read, file.size(), largestFileRead + 1, bytes)) {
+    if (!readUpTo(read, file.size(), largestFileRead + 1, input, bytes)) {
         input.why = file.errorString();
         return input;
     }

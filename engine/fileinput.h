@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <mutex>
+
 // The largest file read. Verb files are a few KB (the library's largest is
 // under 9 KB); a file larger than this is something else, such as a disk
 // image saved under a verb file's name, and is passed over before anything
@@ -19,6 +21,12 @@
 // text is held several times over while it is read (some 260 MB at the
 // bound).
 inline constexpr qint64 largestFileRead = qint64(64) << 20;
+
+// The largest file read beside others. A larger one is read, and what is
+// made of it held, by one thread at a time: the loader reads on every
+// processor, and as many files near largestFileRead at once would together
+// hold more than a small machine has. Verb files are far smaller.
+inline constexpr qint64 largestFileReadAlongside = qint64(1) << 20;
 
 // What a file was found to be before it is read, which says how it is read.
 enum class FileKind {
@@ -42,6 +50,10 @@ struct FileInput
 
     Outcome outcome = CannotOpen;
     QString why; // in English, when not read: "a FIFO", "Permission denied", ...
+    // Held, for a file larger than largestFileReadAlongside, for as long as
+    // the input is kept: its bytes, and what the caller makes of them
+    // meanwhile, are then the only ones of their size.
+    std::unique_lock<std::mutex> largeFileTurn;
 };
 
 // Through QFile. A file larger than largestFileRead is not read.

@@ -52,8 +52,8 @@ void addFinding(FileCheck &file, const Finding &finding)
 // and not read.
 FileCheck checkListedFile(const ListedEntry &entry)
 {
-    QByteArray content;
     FileInput input;
+    QByteArray content;
     if (entry.kind == FileKind::QFilePath)
         input = readQtFile(entry.path, content);
     else if (entry.kind != FileKind::NameNotUtf8)
@@ -135,9 +135,12 @@ PathCheck checkFolder(const QString &path)
         finding.column = file.lemmaColumn;
         addFinding(file, finding);
     }
+    // The folder's path and the name, as the listing joins them: QDir::filePath
+    // would take a name that begins with ':' for a resource's path.
+    const QString folderPath = folder.path().endsWith(u'/') ? folder.path() : folder.path() + u'/';
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &name : names) {
-        const QString filePath = folder.filePath(name);
+        const QString filePath = folderPath + name;
         if (listedNames.contains(name) || !beginsAsObject(filePath))
             continue;
         const PathCheck unlisted = checkPath(filePath);

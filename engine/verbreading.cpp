@@ -100,8 +100,10 @@ FileReading readVerbFromContent(QByteArray &content)
 
 FileReading readVerbFile(const QString &filePath, FileKind kind)
 {
-    QByteArray content;
+    // The input outlives the content, so that a large file's turn lasts
+    // until its bytes are freed.
     FileInput input;
+    QByteArray content;
     switch (kind) {
     case FileKind::RegularFile:
     case FileKind::LinkToRegularFile:

@@ -361,6 +361,11 @@ void tst_FileCheck::folder_data()
         << QStringList{
                "{folder}/.ABD.json: warning: the file holds the verb \"כתב\", but the window's folder "
                "listing passes over it, as its name begins with a dot; rename it"};
+    // Qt takes a path that begins with ':' for a resource's.
+    QTest::newRow("a verb in a file without .json whose name begins with a colon")
+        << QStringList{":ABD"} << QList<QByteArray>{full}
+        << QStringList{"{folder}/:ABD: warning: the file holds the verb \"כתב\", but the window's folder "
+                       "listing passes over it, as its name does not end in \".json\"; rename it"};
     QTest::newRow("findings of each file in visiting order")
         << QStringList{"z.json", "a.json"} << QList<QByteArray>{"{", abd}
         << QStringList{
@@ -377,8 +382,9 @@ void tst_FileCheck::folder()
     QFETCH(QList<QByteArray>, contents);
     QFETCH(QStringList, expected);
     QTemporaryDir dir;
+    // Not QTemporaryDir::filePath, which refuses a name that begins with ':'.
     for (qsizetype i = 0; i < names.size(); ++i)
-        writeFile(dir.filePath(names.at(i)), contents.at(i));
+        writeFile(dir.path() + u'/' + names.at(i), contents.at(i));
 
     const PathCheck check = checkPath(dir.path());
 

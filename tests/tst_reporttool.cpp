@@ -10,6 +10,9 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
+#include <QThread>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -20,11 +23,18 @@ struct ReportRun
     QStringList log;
 };
 
-// Runs the tool in the working directory, with the loader's debug lines shown.
+// Runs the tool in the working directory, with the loader's debug lines shown,
+// and with at most addressSpace bytes of address space if that is not 0.
 ReportRun runReport(const QString &workingDir, const QStringList &arguments = {},
-                    const QString &outputFile = QString())
+                    const QString &outputFile = QString(), rlim_t addressSpace = 0)
 {
     QProcess process;
+    if (addressSpace != 0) {
+        process.setChildProcessModifier([addressSpace] {
+            const rlimit limit{addressSpace, addressSpace};
+            ::setrlimit(RLIMIT_AS, &limit);
+        });
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("default.debug=true"));
     environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
@@ -55,6 +65,7 @@ private slots:
     void refusesArguments();
     void failsWhenTheReportCannotBeWritten();
     void failsWhenTheFolderCannotBeRead();
+    void reportsBesideLargeStrayFiles();
 };
 
 void tst_ReportTool::printsTheReport_data()
@@ -169,6 +180,44 @@ void tst_ReportTool::failsWhenTheFolderCannotBeRead()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.output, QByteArray());
     QCOMPARE(run.log, QStringList{QStringLiteral("Cannot read folder: \"%1\"").arg(verbFolderPath)});
+}
+
+// Stray files just under the size bound, one at the head of each batch of
+// files that the loader's threads take: the load holds one of them at a
+// time, so the report comes out whole within an address space that they,
+// read at once on every processor, would overrun.
+void tst_ReportTool::reportsBesideLargeStrayFiles()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    QSKIP("the sanitizers' shadow memory does not fit in a limited address space");
+#endif
+    VerbFolder folder;
+    REQUIRE_RELATIVE_VERB_FOLDER(folder);
+    folder.addSamples();
+    QStringList expectedLog{QStringLiteral("Loaded verb: \"אבד\" from \"ABD.json\""),
+                            QStringLiteral("Loaded verb: \"אבחן\" from \"ABHN.json\"")};
+    for (int i = 0; i < 240; ++i) {
+        const QString name = QStringLiteral("f%1.json").arg(i, 3, 10, QLatin1Char('0'));
+        const QString path = QDir(folder.path).filePath(name);
+        if (i % 16 != 0) {
+            writeFile(path, "{}");
+            continue;
+        }
+        // Sparse: it costs no disk, and reads as NUL bytes.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(63) << 20));
+        expectedLog.append(QStringLiteral("JSON parse error in \"%1/%2\" : \"illegal value\"")
+                               .arg(QString::fromUtf8(verbFolderPath), name));
+    }
+
+    // Room for the program and for each thread's stack and heap, and for one
+    // such file as it is read, but not for one on every thread.
+    const rlim_t addressSpace = (rlim_t(1) << 30) + rlim_t(QThread::idealThreadCount()) * (rlim_t(128) << 20);
+    const ReportRun run = runReport(QDir::currentPath(), {}, QString(), addressSpace);
+
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.output, readFile(QStringLiteral(TEST_DATA_DIR "/samples-report.txt")));
+    QCOMPARE(run.log, expectedLog);
 }
 
 QTEST_GUILESS_MAIN(tst_ReportTool)
