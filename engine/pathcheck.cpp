@@ -13,7 +13,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -47,6 +46,18 @@ void addFinding(FileCheck &file, const Finding &finding)
     file.findings.insert(after, finding);
 }
 
+// What the window does with a file above the size bound: passes over it,
+// unread.
+Finding tooLargeFinding(const FileInput &input)
+{
+    Finding finding;
+    finding.kind = QStringLiteral("cannot-open");
+    finding.message = QStringLiteral("the window passes over this file, as it is %1 (\"File larger than 64 "
+                                     "MiB, passed over\"); make it a verb file, or remove it")
+                          .arg(input.why);
+    return finding;
+}
+
 // A file of the folder, read as the loader reads it, by the kind the listing
 // found it to be; a FIFO, a socket or a device is opened without blocking,
 // and not read.
@@ -72,10 +83,7 @@ FileCheck checkListedFile(const ListedEntry &entry)
             "the window passes over this file, as its name is not UTF-8 (\"File name not UTF-8, passed "
             "over\"; each byte of the name that is not, and each %, stands as %XX); rename it");
     } else if (input.outcome == FileInput::TooLarge) {
-        finding.message =
-            QStringLiteral("the window passes over this file, as it is %1 (\"File larger than 64 "
-                           "MiB, passed over\"); make it a verb file, or remove it")
-                .arg(input.why);
+        finding = tooLargeFinding(input);
     } else {
         QString why = input.why;
         if (entry.kind == FileKind::LinkToRegularFile || entry.kind == FileKind::LinkToOtherFile)
@@ -158,14 +166,18 @@ PathCheck checkPath(const QString &path)
     if (QFileInfo(path).isDir())
         return checkFolder(path);
     PathCheck pathCheck;
-    // A file named is checked whole, whatever its size.
+    // A file named is read as the window reads it, up to the size bound.
     QByteArray content;
-    const FileInput input = readNativeFile(path, content, std::numeric_limits<qint64>::max());
-    if (input.outcome != FileInput::Read) {
+    const FileInput input = readNativeFile(path, content);
+    if (input.outcome == FileInput::CannotOpen) {
         pathCheck.unreadable = input.why;
         return pathCheck;
     }
-    FileCheck file = checkVerbFileContent(content);
+    FileCheck file;
+    if (input.outcome == FileInput::TooLarge)
+        addFinding(file, tooLargeFinding(input));
+    else
+        file = checkVerbFileContent(content);
     file.path = path;
     const QString name = QFileInfo(path).fileName();
     if (!listingTakesName(name))

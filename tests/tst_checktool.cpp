@@ -232,11 +232,24 @@ void tst_CheckTool::badInput_data()
                        "U+FFFD; save the file as UTF-8",
                        "1 file checked: 1 error, 1 warning"}
         << QStringList();
-    QTest::newRow("100 MB file")
-        << "huge" << 1
+    QTest::newRow("60 MB file")
+        << "large" << 1
         << QStringList{"{file}:77:1: error: the form of \"הן\" in the future (עתיד) of "
                        "\"פועל\" is a number, not a string, so the window reads it as "
                        "empty; write it in double quotes",
+                       "1 file checked: 1 error, 0 warnings"}
+        << QStringList();
+    // Above the bound the window reads no byte of it, and neither does the check.
+    QTest::newRow("100 MB file")
+        << "huge" << 1
+        << QStringList{"{file}: error: the window passes over this file, as it is larger than 64 MiB "
+                       "(\"File larger than 64 MiB, passed over\"); make it a verb file, or remove it",
+                       "1 file checked: 1 error, 0 warnings"}
+        << QStringList();
+    QTest::newRow("sparse file of 6 GiB")
+        << "sparse" << 1
+        << QStringList{"{file}: error: the window passes over this file, as it is larger than 64 MiB "
+                       "(\"File larger than 64 MiB, passed over\"); make it a verb file, or remove it",
                        "1 file checked: 1 error, 0 warnings"}
         << QStringList();
     QTest::newRow("100,000 levels of nesting")
@@ -273,13 +286,17 @@ void tst_CheckTool::badInput()
                                    "ELF\x02\x01\x01\0\0\0",
                                    10)
                             + QByteArray(4096, '\xFF'));
-    } else if (kind == u"huge") {
-        // The pi'el's translation takes 100 MB, and after it a form is told
-        // at its place.
-        const QByteArray translation = "To diagnose" + QByteArray(100 * 1024 * 1024, 'x');
+    } else if (kind == u"large" || kind == u"huge") {
+        // The pi'el's translation takes 60 or 100 MB, and after it a form is
+        // told at its place.
+        const qsizetype megabytes = kind == u"large" ? 60 : 100;
+        const QByteArray translation = "To diagnose" + QByteArray(megabytes * 1024 * 1024, 'x');
         writeFile(path, QByteArray(wholeVerb)
                             .replace("\"To diagnose\"", '"' + translation + '"')
                             .replace("\"הן\": \"יאובחנו\"", "\"הן\":\n0"));
+    } else if (kind == u"sparse") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(6) << 30));
     } else if (kind == u"deep") {
         writeFile(path, QByteArray(100000, '[') + QByteArray(100000, ']'));
     } else if (kind == u"fifo") {
