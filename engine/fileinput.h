@@ -32,8 +32,8 @@ inline constexpr qint64 largestFileReadAlongside = qint64(1) << 20;
 enum class FileKind {
     RegularFile,       // listed as a regular file of the native file system
     LinkToRegularFile, // listed as a symbolic link to one
-    // Listed as a symbolic link to a FIFO, a socket or a device: never
-    // opened, as opening one may have effects of its own.
+    // Listed as a symbolic link to a FIFO, a socket or a device: the loader
+    // never opens it, as opening one may have effects of its own.
     LinkToOtherFile,
     NameNotUtf8, // listed under a name that is not UTF-8, which no QString holds
     // A path of the native file system that a caller names, unlisted: it may

@@ -170,9 +170,9 @@ int main(int argc, char *argv[])
     // QT_LOGGING_RULES still turns it on. Its warnings for files it cannot
     // read stay.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    // The load tells whether the folder could be read, so that it is looked
-    // at once; the words and the text named are looked at first, which costs
-    // nothing.
+    // The load tells whether the folder could be read, so that the folder is
+    // looked at once, by the load. The text named is opened before it, as
+    // that costs nothing and a text that cannot be read ends the run as well.
     const FolderLoad load = loadVerbFolder(folderPath);
     switch (load.folder) {
     case FolderLoad::Read:
