@@ -67,6 +67,26 @@ bool readUpTo(Read read, qint64 expected, qsizetype cap, FileInput &input, QByte
     return true;
 }
 
+// An open QFile, at most largest bytes of it (any number for a negative
+// largest) and never more than cap.
+FileInput readOpenFile(QFile &file, qint64 largest, qsizetype cap, QByteArray &bytes)
+{
+    if (largest >= 0 && file.size() > largest)
+        return tooLarge(largest);
+    FileInput input;
+    const auto read = [&file](char *data, qsizetype room) { return file.read(data, room); };
+    if (!readUpTo(read, file.size(), cap, input, bytes)) {
+        input.why = file.errorString();
+        return input;
+    }
+    if (largest >= 0 && bytes.size() > largest) {
+        bytes.clear();
+        return tooLarge(largest);
+    }
+    input.outcome = FileInput::Read;
+    return input;
+}
+
 #ifdef Q_OS_UNIX
 
 // The system's words for an error, in English whatever the locale.
@@ -161,19 +181,7 @@ FileInput readNative(const QString &path, QByteArray &bytes, qint64 largest, qsi
         input.why = file.errorString();
         return input;
     }
-    if (largest >= 0 && file.size() > largest)
-        return tooLarge(largest);
-    const auto read = [&file](char *data, qsizetype room) { return file.read(data, room); };
-    if (!readUpTo(read, file.size(), cap, input, bytes)) {
-        input.why = file.errorString();
-        return input;
-    }
-    if (largest >= 0 && bytes.size() > largest) {
-        bytes.clear();
-        return tooLarge(largest);
-    }
-    input.outcome = FileInput::Read;
-    return input;
+    return readOpenFile(file, largest, cap, bytes);
 #endif
 }
 
@@ -189,19 +197,7 @@ FileInput readQtFile(const QString &path, QByteArray &bytes)
         input.why = file.errorString();
         return input;
     }
-    if (file.size() > largestFileRead)
-        return tooLarge(largestFileRead);
-    const auto read = [&file](char *data, qsizetype room) { return file.read(data, room); };
-    if (!readUpTo(read, file.size(), largestFileRead + 1, input, bytes)) {
-        input.why = file.errorString();
-        return input;
-    }
-    if (bytes.size() > largestFileRead) {
-        bytes.clear();
-        return tooLarge(largestFileRead);
-    }
-    input.outcome = FileInput::Read;
-    return input;
+    return readOpenFile(file, largestFileRead, largestFileRead + 1, bytes);
 }
 
 FileInput readNativeFile(const QString &path, QByteArray &bytes, qint64 largest)
