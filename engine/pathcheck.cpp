@@ -86,7 +86,9 @@ FileCheck checkListedFile(const ListedEntry &entry)
         finding = tooLargeFinding(input);
     } else {
         QString why = input.why;
-        if (entry.kind == FileKind::LinkToRegularFile || entry.kind == FileKind::LinkToOtherFile)
+        // The listing found what a link to something else points at; a link
+        // to a file has the reason of the file.
+        if (entry.kind == FileKind::LinkToOtherFile)
             why = QStringLiteral("a link to ") + why;
         finding.message =
             QStringLiteral("the window cannot read this file (%1) and passes over it (\"Cannot open "

@@ -407,6 +407,10 @@ void tst_FileCheck::unreadableFileInFolder()
 
     const PathCheck inFolder = checkPath(dir.path());
     const PathCheck alone = checkPath(path);
+    const QString links = dir.filePath(QStringLiteral("links"));
+    QVERIFY(QDir().mkdir(links));
+    QVERIFY(QFile::link(path, links + QStringLiteral("/w.json")));
+    const PathCheck throughLink = checkPath(links);
 
     QCOMPARE(inFolder.files.size(), 1);
     QCOMPARE(findingLines(inFolder.files.first()),
@@ -416,6 +420,13 @@ void tst_FileCheck::unreadableFileInFolder()
                                           "file, or remove it")});
     QCOMPARE(alone.unreadable, QStringLiteral("Permission denied"));
     QVERIFY(alone.files.isEmpty());
+    QCOMPARE(throughLink.files.size(), 1);
+    QCOMPARE(
+        findingLines(throughLink.files.first()),
+        QStringList{links
+                    + QStringLiteral("/w.json: error: the window cannot read this file (Permission denied) "
+                                     "and passes over it (\"Cannot open file\"); make it a readable verb "
+                                     "file, or remove it")});
 }
 
 // Nothing that could block is opened for reading: a FIFO named, a link to
