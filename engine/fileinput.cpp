@@ -127,10 +127,11 @@ FileInput readNative(const QString &path, QByteArray &bytes, qint64 largest, qsi
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         // A socket cannot be opened at all; say what it is.
+        const int error = errno;
         struct stat status;
-        input.why = errno == ENXIO && ::stat(nativePath.constData(), &status) == 0
+        input.why = error == ENXIO && ::stat(nativePath.constData(), &status) == 0
                         ? fileTypeText(status.st_mode)
-                        : errorText(errno);
+                        : errorText(error);
         return input;
     }
     // What is read is what was opened, whatever the path named when it was
