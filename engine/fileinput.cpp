@@ -43,20 +43,26 @@ FileInput tooLarge(qint64 largest)
     return input;
 }
 
-// read(data, room) gives what it read, 0 at the end, -1 on an error. The
-// bytes are read into room for expected bytes and one more, so that for a
-// file of the expected size the first read is short, which shows the end.
-// Past that, the room doubles, up to cap bytes. Returns false on an error.
-template <typename Read>
-bool readUpTo(Read read, qint64 expected, qsizetype cap, FileInput &input, QByteArray &bytes)
+// read(data, room) gives what it read, 0 at the end, -1 on an error, which
+// why() then tells. A file said to hold more than largest bytes (any number
+// for a negative largest) is not read. The bytes are read into room for
+// expected bytes and one more, so that for a file of the expected size the
+// first read is short, which shows the end. Past that, the room doubles, up
+// to cap bytes; more than largest of them are too large.
+template <typename Read, typename Why>
+FileInput readBounded(Read read, Why why, qint64 expected, qint64 largest, qsizetype cap, QByteArray &bytes)
 {
+    if (largest >= 0 && expected > largest)
+        return tooLarge(largest);
+    FileInput input;
     makeRoom(input, bytes, qsizetype(std::min<qint64>(expected > 0 ? expected + 1 : 4096, cap)));
     qsizetype size = 0;
     for (;;) {
         const qint64 got = read(bytes.data() + size, bytes.size() - size);
         if (got < 0) {
             bytes.clear();
-            return false;
+            input.why = why();
+            return input;
         }
         size += got;
         if (got == 0 || size < bytes.size() || size == cap)
@@ -64,27 +70,19 @@ bool readUpTo(Read read, qint64 expected, qsizetype cap, FileInput &input, QByte
         makeRoom(input, bytes, std::min(2 * size, cap));
     }
     bytes.resize(size);
-    return true;
-}
-
-// An open QFile, at most largest bytes of it (any number for a negative
-// largest) and never more than cap.
-FileInput readOpenFile(QFile &file, qint64 largest, qsizetype cap, QByteArray &bytes)
-{
-    if (largest >= 0 && file.size() > largest)
-        return tooLarge(largest);
-    FileInput input;
-    const auto read = [&file](char *data, qsizetype room) { return file.read(data, room); };
-    if (!readUpTo(read, file.size(), cap, input, bytes)) {
-        input.why = file.errorString();
-        return input;
-    }
-    if (largest >= 0 && bytes.size() > largest) {
+    if (largest >= 0 && size > largest) {
         bytes.clear();
         return tooLarge(largest);
     }
     input.outcome = FileInput::Read;
     return input;
+}
+
+// An open QFile, as readBounded reads it.
+FileInput readOpenFile(QFile &file, qint64 largest, qsizetype cap, QByteArray &bytes)
+{
+    return readBounded([&file](char *data, qsizetype room) { return file.read(data, room); },
+                       [&file] { return file.errorString(); }, file.size(), largest, cap, bytes);
 }
 
 #ifdef Q_OS_UNIX
@@ -143,10 +141,6 @@ FileInput readNative(const QString &path, QByteArray &bytes, qint64 largest, qsi
         ::close(fd);
         return input;
     }
-    if (largest >= 0 && status.st_size > largest) {
-        ::close(fd);
-        return tooLarge(largest);
-    }
     int error = 0;
     const auto readSome = [fd, &error](char *data, qsizetype room) {
         ssize_t got;
@@ -157,20 +151,12 @@ FileInput readNative(const QString &path, QByteArray &bytes, qint64 largest, qsi
             error = errno;
         return qint64(got);
     };
-    const bool read = readUpTo(readSome, status.st_size, cap, input, bytes);
+    // EAGAIN among the errors: a file that says it is regular, but whose
+    // reads wait for something, as some of the kernel's do.
+    FileInput read = readBounded(
+        readSome, [&error] { return errorText(error); }, status.st_size, largest, cap, bytes);
     ::close(fd);
-    if (!read) {
-        // EAGAIN: a file that says it is regular, but whose reads wait for
-        // something, as some of the kernel's do.
-        input.why = errorText(error);
-        return input;
-    }
-    if (largest >= 0 && bytes.size() > largest) {
-        bytes.clear();
-        return tooLarge(largest);
-    }
-    input.outcome = FileInput::Read;
-    return input;
+    return read;
 #else
     const QFileInfo info(path);
     if (!info.isFile()) {
