@@ -9,6 +9,10 @@
 #include <QDebug>
 #include <QThreadPool>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <condition_variable>
 #include <memory>
@@ -159,4 +163,11 @@ VerbMap loadListedFiles(const QList<ListedEntry> &files)
             mergeListedFile(verbs, std::exchange(batches->files[i], {}), files.at(i).path);
     }
     return verbs;
+}
+
+void padHeapForParallelLoading()
+{
+#ifdef __GLIBC__
+    mallopt(M_TOP_PAD, 64 << 20);
+#endif
 }

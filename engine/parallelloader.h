@@ -15,4 +15,11 @@
 // calling thread, come out as from reading one file after the other there.
 VerbMap loadListedFiles(const QList<ListedEntry> &files);
 
+// For a program's main, before its first load: the pool's threads read the
+// library at once, and each one's heap must then grow in one step rather
+// than a page at a time under the lock that every thread of the process
+// waits for. The pad is address space only; docs/performance.md has what it
+// saves. Nothing where the C library is not glibc.
+void padHeapForParallelLoading();
+
 #endif // PARALLELLOADER_H

@@ -16,16 +16,13 @@
 #include "engine/folderload.h"
 #include "engine/hebrewtext.h"
 #include "engine/lookup.h"
+#include "engine/parallelloader.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -117,12 +114,7 @@ StudyList studyListOf(const FormIndex &index, const TextWords &words)
 
 int main(int argc, char *argv[])
 {
-#ifdef __GLIBC__
-    // As in the window: the library is read on every processor at once, and
-    // each pool thread's heap must then grow in one step, not a page at a
-    // time under the lock every thread waits for.
-    mallopt(M_TOP_PAD, 64 << 20);
-#endif
+    padHeapForParallelLoading();
     QCoreApplication app(argc, argv);
 
     QCommandLineParser parser;
