@@ -48,6 +48,15 @@ QStringList findingsOf(const QByteArray &content)
     return findingLines(file);
 }
 
+// The line for a file of a folder that the window cannot open.
+QString cannotOpenLine(const QString &path, const QString &why)
+{
+    return path
+           + QStringLiteral(": error: the window cannot read this file (%1) and passes over it (\"Cannot "
+                            "open file\"); make it a readable verb file, or remove it")
+                 .arg(why);
+}
+
 JsonPath pathOf(const QStringList &steps)
 {
     JsonPath path;
@@ -414,19 +423,13 @@ void tst_FileCheck::unreadableFileInFolder()
 
     QCOMPARE(inFolder.files.size(), 1);
     QCOMPARE(findingLines(inFolder.files.first()),
-             QStringList{path
-                         + QStringLiteral(": error: the window cannot read this file (Permission denied) and "
-                                          "passes over it (\"Cannot open file\"); make it a readable verb "
-                                          "file, or remove it")});
+             QStringList{cannotOpenLine(path, QStringLiteral("Permission denied"))});
     QCOMPARE(alone.unreadable, QStringLiteral("Permission denied"));
     QVERIFY(alone.files.isEmpty());
     QCOMPARE(throughLink.files.size(), 1);
     QCOMPARE(
         findingLines(throughLink.files.first()),
-        QStringList{links
-                    + QStringLiteral("/w.json: error: the window cannot read this file (Permission denied) "
-                                     "and passes over it (\"Cannot open file\"); make it a readable verb "
-                                     "file, or remove it")});
+        QStringList{cannotOpenLine(links + QStringLiteral("/w.json"), QStringLiteral("Permission denied"))});
 }
 
 // Nothing that could block is opened for reading: a FIFO named, a link to
@@ -456,10 +459,7 @@ void tst_FileCheck::specialPathIsNotRead()
         const PathCheck check = checkPath(dir.filePath(QStringLiteral("verbs")));
         QCOMPARE(check.files.size(), 1);
         QCOMPARE(findingLines(check.files.first()),
-                 QStringList{link
-                             + QStringLiteral(": error: the window cannot read this file (a link to a FIFO) "
-                                              "and passes over it (\"Cannot open file\"); make it a readable "
-                                              "verb file, or remove it")});
+                 QStringList{cannotOpenLine(link, QStringLiteral("a link to a FIFO"))});
     } else if (kind == u"device") {
         QCOMPARE(checkPath(QStringLiteral("/dev/zero")).unreadable, QStringLiteral("a device"));
     } else {
