@@ -622,7 +622,7 @@ void tst_HostileFolder::entryChangedAfterListing_data()
 // and the verbs beside it load.
 void tst_HostileFolder::entryChangedAfterListing()
 {
-    RUN_AS_NOBODY();
+    RUN_AS_NOBODY(sampleFilePath("ABD.json"), sampleFilePath("ABHN.json"));
     QFETCH(QString, change);
     QFETCH(QString, outcome);
     if (change == u"link to /proc/kmsg" && !QFileInfo::exists(QStringLiteral("/proc/kmsg")))
