@@ -45,9 +45,16 @@ print_summary() {
     echo "Summary of the test command:"
     printf '%s\n' "${summary[@]}"
     echo "Stages: $passed passed, $failed failed"
+    [ -z "${suppressions:-}" ] || rm -rf "$suppressions"
     exit "$status"
 }
 trap print_summary EXIT
+
+# The sanitizers' suppression files, where the tests that run as nobody can
+# read them too: the checkout may lie below a folder only its owner enters.
+suppressions=$(mktemp -d)
+cp tests/lsan.supp tests/tsan.supp "$suppressions"
+chmod -R a+rX "$suppressions"
 
 # Every C++ file of the project as the project's .clang-format lays it out;
 # any difference fails the run before anything is built.
@@ -89,7 +96,7 @@ sanitizers="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-r
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$sanitizers" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
 cmake --build build/asan
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$suppressions/lsan.supp" \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
     ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
 
@@ -106,5 +113,5 @@ tsan_tests=(tst_verbreader tst_verbfolder tst_hostilefolder tst_parallelloader t
 cmake --build build/tsan --target "${tsan_tests[@]}"
 # Its runtime cannot map its shadow memory where the kernel randomises
 # addresses with more bits than it expects; setarch -R turns that off.
-TSAN_OPTIONS=halt_on_error=1:suppressions="$PWD/tests/tsan.supp" QT_QPA_PLATFORM=offscreen \
+TSAN_OPTIONS=halt_on_error=1:suppressions="$suppressions/tsan.supp" QT_QPA_PLATFORM=offscreen \
     setarch "$(uname -m)" -R ctest --test-dir build/tsan --output-on-failure -j "$(nproc)" -R "^($(IFS='|'; echo "${tsan_tests[*]}"))\$"
